@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/geometry.h"
+#include "platform/platform.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace vd {
+
+class Taplikace;
+class Tbuffik;
+class Tstrana;
+class TJstLabel;
+
+// The shared exercise table: rows 0 to 600 of 20 signed 32-bit fields.
+struct WorkTable {
+  static constexpr int rowCount = 601;
+  static constexpr int fieldCount = 20;
+  std::array<std::array<std::int32_t, fieldCount>, rowCount> rows{};
+  std::int32_t& at(int row, int field) { return rows.at(row).at(field); }
+};
+
+// The main window `Form1` with its fixed controls, its six timers, the three central objects and
+// the state that the player's parts share.
+class TForm1 {
+ public:
+  // Creates the window with its fixed controls and timers (all timers disabled).
+  TForm1(Platform& platform, std::filesystem::path programDir);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The start-up: shared state, window placement, the media store, the page container, the
+  // content document, then page 1. Errors propagate to the caller.
+  void formCreate();
+
+  Platform& platform;
+  Window window;  // Form1
+
+  std::shared_ptr<PictureControl> Image1;
+  std::shared_ptr<LabelControl> Label1;
+  std::shared_ptr<Panel> Panel1;
+  std::shared_ptr<PictureControl> Image2;
+  std::shared_ptr<PushButton> Button1;
+  std::shared_ptr<PushButton> Button2;
+  std::shared_ptr<EditBox> Edit1;
+  std::shared_ptr<TJstLabel> JstLabel1;
+
+  Timer Timer1;
+  Timer Timer2;
+  Timer Timer3;
+  Timer Timer4;
+  Timer Timer5;
+  Timer Timer6;
+
+  std::filesystem::path programDir;
+  std::unique_ptr<Tbuffik> media;
+  std::unique_ptr<Tstrana> page;
+  std::unique_ptr<Taplikace> document;
+
+  // Shared state, given its start value by formCreate.
+  int showCoordinates = 0;
+  int bestRelationsScore = 0;
+  int stayOnTopDone = 0;
+  int moveAll = 0;
+  int clickX = 0;
+  int clickY = 0;
+  int questionsTotal = 0;
+  int questionsCorrect = 0;
+  int treeQuizQuestion = -1;
+  Point grabPoint;
+  std::string deferredAction;
+  int deferredLine = 0;
+  int photoIndex = 0;
+  std::vector<std::string> gameFileLines;
+  std::vector<std::string> gameTexts;
+  std::vector<std::string> photoPanelNames;
+  std::vector<std::string> photoNames;
+  WorkTable workTable;
+
+  // The general error handler: shows the error's text in a message box and leaves the player
+  // usable (the window enabled again, the cursors back to default).
+  void reportError(const std::exception& error);
+};
+
+}  // namespace vd

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/attribute_list.h"
+#include "document/element_record.h"
+
+namespace vd {
+
+class Platform;
+class Tbuffik;
+
+struct PageRange {
+  int first = 0;
+  int last = 0;
+};
+
+// The loaded content document: its lines, one attribute list and one element record per line,
+// and the page table.
+class Taplikace {
+ public:
+  static constexpr int maxPages = 1000;
+
+  // Loads the document `name` (relative to the program directory) through the media store.
+  // Message boxes of loading go to `platform`.
+  Taplikace(Tbuffik& media, Platform& platform, std::string_view name);
+
+  std::vector<std::string> lines;
+  std::vector<AttributeList> attributeLists;
+  std::vector<ElementRecord> elementRecords;
+  std::string layoutSide = "vpravo";
+  std::vector<std::string> pageNames;                // item 0 empty; item p the lower-cased name of page p
+  std::array<PageRange, maxPages + 1> pageTable{};  // entries 1 to 1000
+  int currentPage = 0;
+
+  int lineCount() const { return static_cast<int>(lines.size()); }
+  bool validLine(int line) const { return line >= 0 && line < lineCount(); }
+  // The value of an attribute of a line; "" for a line that is not in the document.
+  std::string getAttribute(int line, std::string_view name) const;
+  // The number of the page with that name (without regard to case); 0 when there is none.
+  int pageNumber(std::string_view name) const;
+  // The record of a line (lines outside the document share a scratch record that reads zero).
+  ElementRecord& record(int line);
+};
+
+}  // namespace vd

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/gif_animation.h"
+
+namespace vd {
+
+class Platform;
+
+using ByteStream = std::vector<std::uint8_t>;
+
+// The media store: every file the player reads goes through it. Names are relative to the
+// program directory; "buffer:" in front asks for caching.
+class Tbuffik {
+ public:
+  Tbuffik(Platform& platform, std::filesystem::path programDir);
+
+  const std::filesystem::path& programDir() const { return programDir_; }
+
+  ByteStream workStream;  // the restored bytes of the last file loaded
+  std::vector<ByteStream> cacheStreams;
+  Bitmap workBitmap;  // the last picture decoded
+  std::shared_ptr<const GifAnimation> gifImage;
+  std::optional<Bitmap> pngImage;
+  std::vector<std::string> cacheKeys;
+
+  // Afterwards `workStream` holds the restored bytes of the file.
+  void loadMedia(std::string_view name);
+  // loadMedia, then decoding by the name's extension into workBitmap (and gifImage or pngImage).
+  void loadPicture(std::string_view name);
+  // Restores a loaded file in place (the path, lower-cased, decides how).
+  void restoreMedia(std::string_view path, ByteStream& stream);
+  // Fills both lists with the lines of a photo list file.
+  void loadPhotoList(std::string_view name, std::vector<std::string>& photoNames,
+                     std::vector<std::string>& photoPanelNames);
+  // The restored text of the last load.
+  std::string_view workText() const;
+
+ private:
+  Platform& platform_;
+  std::filesystem::path programDir_;
+  std::vector<std::uint8_t> restoreBuffer_;
+};
+
+}  // namespace vd

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace vd {
+
+// A picture in memory: 32-bit pixels 0xAARRGGBB, not premultiplied, rows top to bottom.
+// A bitmap that is given a size is opaque white.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height) { setSize(width, height); }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+  // Resizes and fills with opaque white (negative sizes count as 0).
+  void setSize(int width, int height);
+
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  // The pixel as 0xAARRGGBB; 0 outside the bitmap.
+  std::uint32_t argb(int x, int y) const { return inside(x, y) ? pixels_[index(x, y)] : 0; }
+  void setArgb(int x, int y, std::uint32_t argb) {
+    if (inside(x, y)) pixels_[index(x, y)] = argb;
+  }
+  // The colour of a pixel without its alpha; black outside the bitmap.
+  Colour colour(int x, int y) const;
+  void setColour(int x, int y, Colour c);  // opaque
+  int alpha(int x, int y) const { return argb(x, y) >> 24; }
+  void setAlpha(int x, int y, int a);
+
+  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* data() { return pixels_.data(); }
+  const std::uint32_t* data() const { return pixels_.data(); }
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+ private:
+  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+std::uint32_t argbOf(Colour c, int alpha = 255);
+Colour colourOfArgb(std::uint32_t argb);
+
+}  // namespace vd

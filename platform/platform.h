@@ -1,0 +1,104 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/geometry.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+namespace vd {
+
+struct TimeOfDay {
+  int hour = 10;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+};
+
+struct SaveDialogRequest {
+  std::string filter;  // "*.pdf|*.pdf|*.*|*.*": description and pattern pairs
+  int filterIndex = 1;
+  std::string defaultExtension;  // added when the user types a name without extension
+};
+
+// The services of the operating system the player uses, beside the window and its controls.
+// Two implementations: the live one (real screen, real time) and the headless one (virtual time,
+// message boxes and dialogs recorded instead of shown).
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  Clock& clock() { return *clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Random& random() { return random_; }
+  // Seeds the random generator from the clock (a headless run with a fixed seed keeps its seed).
+  virtual void randomize() = 0;
+  virtual TimeOfDay timeOfDay() = 0;
+  virtual Size screenSize() = 0;
+
+  // A plain modal message box (code page 1250); timer ticks go on while it is open.
+  virtual void messageBox(std::string_view text) = 0;
+  // The save dialog; the chosen file name (UTF-8 path) or nothing when cancelled.
+  virtual std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) = 0;
+  // Opens a web address or a file (UTF-8) with the desktop's default program; failures are silent.
+  virtual void openWithShell(const std::string& target) = 0;
+  // The application-wide cursor (overrides every control's cursor unless standard).
+  virtual void setApplicationCursor(Cursor c) { applicationCursor_ = c; }
+  Cursor applicationCursor() const { return applicationCursor_; }
+  // Runs `fn` after the event or tick being handled has finished (as a posted message would).
+  virtual void post(std::function<void()> fn) = 0;
+
+  // Every event and timer entry point runs through here: an error is reported through
+  // `onError` (the general error handler) and the player goes on.
+  void runEntry(const std::function<void()>& fn);
+  std::function<void(const std::exception&)> onError;
+
+ protected:
+  explicit Platform(std::unique_ptr<Clock> clock);
+
+ private:
+  std::unique_ptr<Clock> clock_;
+  Scheduler scheduler_;
+  Random random_;
+  Cursor applicationCursor_ = Cursor::standard;
+};
+
+// The headless platform: time moves only when advanced, message boxes are recorded.
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform();
+  void randomize() override;
+  TimeOfDay timeOfDay() override;
+  Size screenSize() override { return screen; }
+  void messageBox(std::string_view text) override;
+  std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
+  void openWithShell(const std::string& target) override { shellOpened.push_back(target); }
+  void post(std::function<void()> fn) override;
+
+  // Advances virtual time by `ms`, ticking every timer at its due time in due order and running
+  // posted work after each tick.
+  void advance(long long ms);
+  // Runs the work posted so far (and what that posts in turn).
+  void runPosted();
+
+  Size screen{1024, 768};
+  std::optional<std::uint32_t> fixedSeed;  // randomize() keeps this seed when set
+  TimeOfDay startTime;                     // the time of day at virtual time 0
+  std::vector<std::string> messages;       // code page 1250, in order
+  std::vector<std::string> shellOpened;
+  std::optional<std::string> nextSaveAnswer;  // consumed by the next save dialog; none cancels
+  std::vector<SaveDialogRequest> saveRequests;
+
+ private:
+  VirtualClock& virtualClock();
+  std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace vd
