@@ -1,0 +1,37 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+
+namespace vd {
+
+std::uint32_t argbOf(Colour c, int alpha) {
+  return (static_cast<std::uint32_t>(alpha & 0xff) << 24) |
+         (static_cast<std::uint32_t>(redOf(c)) << 16) |
+         (static_cast<std::uint32_t>(greenOf(c)) << 8) | static_cast<std::uint32_t>(blueOf(c));
+}
+
+Colour colourOfArgb(std::uint32_t argb) {
+  return rgb((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff);
+}
+
+void Bitmap::setSize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xffffffffu);
+}
+
+Colour Bitmap::colour(int x, int y) const {
+  return inside(x, y) ? colourOfArgb(pixels_[index(x, y)]) : colours::black;
+}
+
+void Bitmap::setColour(int x, int y, Colour c) {
+  setArgb(x, y, argbOf(c));
+}
+
+void Bitmap::setAlpha(int x, int y, int a) {
+  if (!inside(x, y)) return;
+  auto& p = pixels_[index(x, y)];
+  p = (p & 0x00ffffffu) | (static_cast<std::uint32_t>(a & 0xff) << 24);
+}
+
+}  // namespace vd
