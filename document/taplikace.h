@@ -32,7 +32,7 @@ class Taplikace {
   std::vector<AttributeList> attributeLists;
   std::vector<ElementRecord> elementRecords;
   std::string layoutSide = "vpravo";
-  std::vector<std::string> pageNames;                // item 0 empty; item p the lower-cased name of page p
+  std::vector<std::string> pageNames;  // item 0 empty; item p the lower-cased name of page p
   std::array<PageRange, maxPages + 1> pageTable{};  // entries 1 to 1000
   int currentPage = 0;
 

@@ -10,9 +10,15 @@ using Colour = std::uint32_t;
 constexpr Colour rgb(int r, int g, int b) {
   return static_cast<Colour>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }
-constexpr int redOf(Colour c) { return c & 0xff; }
-constexpr int greenOf(Colour c) { return (c >> 8) & 0xff; }
-constexpr int blueOf(Colour c) { return (c >> 16) & 0xff; }
+constexpr int redOf(Colour c) {
+  return c & 0xff;
+}
+constexpr int greenOf(Colour c) {
+  return (c >> 8) & 0xff;
+}
+constexpr int blueOf(Colour c) {
+  return (c >> 16) & 0xff;
+}
 
 namespace colours {
 constexpr Colour black = rgb(0, 0, 0);

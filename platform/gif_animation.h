@@ -11,7 +11,8 @@ namespace vd {
 struct GifAnimation {
   struct Frame {
     Bitmap image;
-    int delayMs = 100;  // how long this frame stays; GIF delays of 0 or 1 hundredths count as 100 ms
+    int delayMs =
+        100;  // how long this frame stays; GIF delays of 0 or 1 hundredths count as 100 ms
   };
   int width = 0;
   int height = 0;
