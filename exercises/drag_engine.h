@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/controls.h"
+
+namespace vd {
+
+class TForm1;
+
+// Mouse-down of a movable element (and of the window-moving bar): records the grab point, raises
+// the control and, while the coordinate readout is on, shows where it lies.
+void presunMouseDown(TForm1& form, Control& sender, MouseButton button, ShiftState shift, int x,
+                     int y);
+
+}  // namespace vd

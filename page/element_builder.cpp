@@ -1,0 +1,67 @@
+#include "page/element_builder.h"
+
+#include <string_view>
+
+#include "app/form.h"
+#include "document/taplikace.h"
+#include "media/tbuffik.h"
+#include "page/picture_elements.h"
+
+namespace vd {
+namespace {
+
+// "<page": draws the page background into Image1 (without clearing what is there).
+void buildPageBackground(TForm1& form, int line, Container*) {
+  const std::string src = form.document->getAttribute(line, "src");
+  if (src.empty()) return;
+  form.media->loadPicture(src);
+  form.Image1->canvas().draw(0, 0, form.media->workBitmap);
+}
+
+void buildNothing(TForm1&, int, Container*) {}
+
+using Builder = void (*)(TForm1&, int, Container*);
+
+struct TagBuilder {
+  std::string_view tag;
+  Builder build;
+};
+
+// Every tag a line can start with and what it builds.
+constexpr TagBuilder builders[] = {
+    {"<page", buildPageBackground},
+    {"<img", buildPicture},
+    {"<picture", buildPicture},
+    {"<patropicture", buildPicture},
+    {"<zastupcepresun", buildPicture},
+    {"<lesnipatra", buildStoreyBackground},
+    {"<zastupcepatra", buildStoreyPiece},
+    {"<text", buildNothing},
+    {"<textjst", buildNothing},
+    {"<flash", buildNothing},
+    {"<panel", buildNothing},
+    {"<puzzle", buildNothing},
+    {"<odkryvacka", buildNothing},
+    {"<odkryvackastara", buildNothing},
+    {"<otazky", buildNothing},
+    {"<kvizstromy", buildNothing},
+    {"<spojovani", buildNothing},
+    {"<spusti", buildNothing},
+};
+
+}  // namespace
+
+void buildElement(TForm1& form, int line, Container* parent) {
+  Taplikace& doc = *form.document;
+  if (!doc.validLine(line)) return;
+  doc.record(line).set(slot::objectIndex, -1);
+  const std::string& tag = doc.attributeLists[line][0];
+  for (const auto& entry : builders) {
+    if (entry.tag == tag) {
+      entry.build(form, line, parent);
+      return;
+    }
+  }
+}
+
+}  // namespace vd
