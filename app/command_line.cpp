@@ -1,21 +1,56 @@
 #include "app/command_line.h"
 
+#include <cstdio>
 #include <functional>
 #include <string_view>
+
+#include "document/text.h"
 
 namespace vd {
 namespace {
 
+// Reads an option's value into the options; false when the value is not valid.
+using Reader = std::function<bool(Options&, const std::string&)>;
+
+bool readSeed(Options& o, const std::string& v) {
+  const auto n = parseInteger(v);
+  if (!n || *n < 0) return false;
+  o.seed = static_cast<std::uint32_t>(*n);
+  return true;
+}
+
+bool readClock(Options& o, const std::string& v) {
+  int h = 0, m = 0, s = 0;
+  char end = 0;
+  if (std::sscanf(v.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &end) != 3) return false;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
+  o.clock = TimeOfDay{h, m, s, 0};
+  return true;
+}
+
 struct Flag {
   std::string_view name;
-  std::optional<std::string> Options::*target;
+  bool takesValue;
+  Reader read;
 };
 
-// Every option that takes a value.
-constexpr Flag flags[] = {
-    {"--title", &Options::titleDir},
-    {"--render-pages", &Options::renderPages},
+// Every option the player understands.
+const Flag flags[] = {
+    {"--title", true, [](Options& o, const std::string& v) { return o.titleDir = v, true; }},
+    {"--render-pages", true,
+     [](Options& o, const std::string& v) { return o.renderPages = v, true; }},
+    {"--headless", false, [](Options& o, const std::string&) { return o.headless = true, true; }},
+    {"--seed", true, readSeed},
+    {"--clock", true, readClock},
+    {"--script", true, [](Options& o, const std::string& v) { return o.script = v, true; }},
 };
+
+const Flag* findFlag(const std::string& name) {
+  for (const Flag& f : flags) {
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -23,21 +58,29 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   Options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
-    const Flag* flag = nullptr;
-    for (const Flag& f : flags) {
-      if (f.name == arg) flag = &f;
-    }
+    const Flag* flag = findFlag(arg);
     if (!flag) return {std::nullopt, "unknown argument: " + arg};
-    if (i + 1 >= arguments.size()) return {std::nullopt, arg + " needs a value"};
-    options.*(flag->target) = arguments[++i];
+    std::string value;
+    if (flag->takesValue) {
+      if (i + 1 >= arguments.size()) return {std::nullopt, arg + " needs a value"};
+      value = arguments[++i];
+    }
+    if (!flag->read(options, value))
+      return {std::nullopt, "invalid value for " + arg + ": " + value};
   }
+  if (options.script && !options.headless) return {std::nullopt, "--script needs --headless"};
   return {options, ""};
 }
 
 std::string usageText() {
   return "usage: veridane [--title DIR] [--render-pages OUTDIR]\n"
+         "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
-         "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n";
+         "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n"
+         "  --headless            nothing on screen; time moves only when a script waits\n"
+         "  --seed N              fix the random generator (default 1 when headless)\n"
+         "  --clock HH:MM:SS      the time of day at start (default 10:00:00)\n"
+         "  --script FILE         run an automation script after page 1 is shown (- for stdin)\n";
 }
 
 }  // namespace vd

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace vd {
 
@@ -10,6 +13,10 @@ namespace vd {
 struct Options {
   std::optional<std::string> titleDir;     // --title DIR: the program directory
   std::optional<std::string> renderPages;  // --render-pages DIR: render every page headless
+  bool headless = false;                   // --headless: virtual time, nothing on screen
+  std::optional<std::uint32_t> seed;       // --seed N: the random generator's fixed seed
+  TimeOfDay clock;                         // --clock HH:MM:SS: the time of day at start
+  std::optional<std::string> script;       // --script FILE ("-" for standard input)
 };
 
 struct ParsedCommandLine {

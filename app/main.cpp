@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/form.h"
 #include "app/page_renderer.h"
+#include "app/script_runner.h"
 #include "platform/font.h"
 #include "platform/gui.h"
 #include "platform/platform.h"
@@ -20,6 +22,32 @@ std::filesystem::path executableDir() {
   return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
+std::unique_ptr<vd::Platform> makePlatform(const vd::Options& options) {
+  if (!options.headless) return vd::makeLivePlatform();
+  auto headless = std::make_unique<vd::HeadlessPlatform>();
+  headless->fixedSeed = options.seed.value_or(1);
+  headless->startTime = options.clock;
+  return headless;
+}
+
+// What a headless run does after start-up: run the script, or render every page.
+int runHeadless(vd::TForm1& form, vd::HeadlessPlatform& platform, const vd::Options& options) {
+  if (options.script) {
+    if (*options.script == "-")
+      return vd::runScript(form, platform, std::cin, std::cout, std::cerr);
+    std::ifstream script(*options.script);
+    if (!script) {
+      std::cerr << "veridane: cannot read the script " << *options.script << "\n";
+      return 1;
+    }
+    return vd::runScript(form, platform, script, std::cout, std::cerr);
+  }
+  if (options.renderPages) {
+    return vd::renderAllPages(form, platform, *options.renderPages, std::cout);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,33 +57,28 @@ int main(int argc, char** argv) {
     return 2;
   }
   vd::Options options = *parsed.options;
-  if (!options.renderPages && !vd::GuiSession::displayAvailable()) {
+  if (options.renderPages) options.headless = true;
+  if (!options.headless && !vd::GuiSession::displayAvailable()) {
     std::cout << "No display available: rendering every page into out/pages/ instead.\n";
+    options.headless = true;
     options.renderPages = "out/pages";
   }
-  const bool headless = options.renderPages.has_value();
-  vd::GuiSession gui(argc, argv, headless);
+  vd::GuiSession gui(argc, argv, options.headless);
   vd::registerTitleFonts();
 
   const std::filesystem::path programDir =
       options.titleDir ? std::filesystem::absolute(*options.titleDir) : executableDir();
-  std::unique_ptr<vd::Platform> platform;
-  if (headless) {
-    platform = std::make_unique<vd::HeadlessPlatform>();
-  } else {
-    platform = vd::makeLivePlatform();
-  }
+  const auto platform = makePlatform(options);
   vd::TForm1 form(*platform, programDir);
   try {
     form.formCreate();
   } catch (const std::exception& e) {
     std::cerr << "veridane: " << vd::cp1250ToUtf8(e.what()) << "\n";
-    if (!headless) platform->messageBox(e.what());
+    if (!options.headless) platform->messageBox(e.what());
     return 1;
   }
-  if (headless) {
-    return vd::renderAllPages(form, static_cast<vd::HeadlessPlatform&>(*platform),
-                              *options.renderPages, std::cout);
+  if (options.headless) {
+    return runHeadless(form, static_cast<vd::HeadlessPlatform&>(*platform), options);
   }
   return vd::runLive(form.window, *platform);
 }

@@ -58,6 +58,7 @@ std::optional<std::string> HeadlessPlatform::askSaveFileName(const SaveDialogReq
   saveRequests.push_back(request);
   auto answer = std::move(nextSaveAnswer);
   nextSaveAnswer.reset();
+  if (answer) savedFileNames.push_back(*answer);
   return answer;
 }
 

@@ -95,6 +95,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> shellOpened;
   std::optional<std::string> nextSaveAnswer;  // consumed by the next save dialog; none cancels
   std::vector<SaveDialogRequest> saveRequests;
+  std::vector<std::string> savedFileNames;  // the answers the save dialogs gave, in order
 
  private:
   VirtualClock& virtualClock();
