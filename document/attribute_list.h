@@ -20,7 +20,7 @@ std::string getAttribute(const AttributeList& list, std::string_view name);
 void setAttribute(AttributeList& list, std::string_view name, std::string_view value);
 
 // The pieces of `text` between occurrences of `separator` (case-sensitive): n separators give
-// n + 1 pieces, an empty text one empty piece.
+// n + 1 pieces, an empty text one empty piece. An empty separator gives the whole text.
 std::vector<std::string> splitText(std::string_view separator, std::string_view text);
 
 }  // namespace vd

@@ -21,7 +21,9 @@ int findElementLineFrom(const Taplikace& doc, std::string_view search, std::stri
 // attribute, "=", and the value in double quotes.
 std::string searchText(std::string_view attribute, std::string_view value);
 
-// Up to ten integers separated by commas; values past `count` read 0.
+// Up to ten integers separated by commas (further ones are ignored); values past `count` read 0.
+// An item that is no integer reads 0. A text holding "l:" has two variants, "l:..." then "p:...":
+// the layout side "vlevo" reads the first, any other side the second (none without "p:").
 struct NumberList {
   int count = 0;
   std::array<std::int32_t, 10> values{};

@@ -23,9 +23,13 @@ struct PageRange {
 class Taplikace {
  public:
   static constexpr int maxPages = 1000;
+  // The most lines page inclusion may grow the document to; beyond it loading fails.
+  static constexpr int maxLines = 250000;
 
   // Loads the document `name` (relative to the program directory) through the media store.
-  // Message boxes of loading go to `platform`.
+  // Message boxes of loading go to `platform`. Page lines past the 1000th show a message and are
+  // otherwise ignored (no table entry, no name). A copied "<vlozstranu" line that names a page
+  // already being included on its own chain inserts nothing.
   Taplikace(Tbuffik& media, Platform& platform, std::string_view name);
 
   std::vector<std::string> lines;
@@ -42,8 +46,11 @@ class Taplikace {
   std::string getAttribute(int line, std::string_view name) const;
   // The number of the page with that name (without regard to case); 0 when there is none.
   int pageNumber(std::string_view name) const;
-  // The record of a line (lines outside the document share a scratch record that reads zero).
+  // The record of a line (lines outside the document get a scratch record, zeroed on every call).
   ElementRecord& record(int line);
+
+ private:
+  ElementRecord scratchRecord_;
 };
 
 }  // namespace vd

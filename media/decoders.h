@@ -9,10 +9,17 @@
 
 namespace vd {
 
-// Picture decoders. Each raises a PlayerError when the bytes are no picture of its kind.
-Bitmap decodeBmp(std::span<const std::uint8_t> bytes);
+// Pictures larger than this are refused (as undecodable) before memory is taken for them.
+constexpr int maxPictureSide = 32767;
+constexpr long long maxPicturePixels = 64LL * 1024 * 1024;
+
+// Picture decoders. Each raises a PlayerError (a Czech text that says what is wrong, without the
+// file's name) when the bytes are no picture of its kind.
+Bitmap decodeBmp(std::span<const std::uint8_t> bytes);   // opaque
 Bitmap decodeJpeg(std::span<const std::uint8_t> bytes);  // opaque
 Bitmap decodePng(std::span<const std::uint8_t> bytes);   // alpha kept
+// Every frame composed onto the logical screen (disposal methods and transparency honoured);
+// loopCount is the count of the NETSCAPE extension (0: forever), 1 when the GIF has none.
 std::shared_ptr<const GifAnimation> decodeGif(std::span<const std::uint8_t> bytes);
 
 }  // namespace vd

@@ -32,11 +32,15 @@ class Tbuffik {
   std::optional<Bitmap> pngImage;
   std::vector<std::string> cacheKeys;
 
-  // Afterwards `workStream` holds the restored bytes of the file.
+  // Afterwards `workStream` holds the restored bytes of the file. A file that cannot be opened,
+  // or a name that leads out of the program directory, raises a PlayerError naming the file.
   void loadMedia(std::string_view name);
   // loadMedia, then decoding by the name's extension into workBitmap (and gifImage or pngImage).
+  // An undecodable picture raises a PlayerError naming the file.
   void loadPicture(std::string_view name);
-  // Restores a loaded file in place (the path, lower-cased, decides how).
+  // Restores a loaded file in place (the path, lower-cased, decides how); files of more than
+  // 3000000 bytes are announced in a message box first. Restoring works in the stream itself,
+  // so files of any size are restored without a further buffer.
   void restoreMedia(std::string_view path, ByteStream& stream);
   // Fills both lists with the lines of a photo list file.
   void loadPhotoList(std::string_view name, std::vector<std::string>& photoNames,
@@ -47,7 +51,6 @@ class Tbuffik {
  private:
   Platform& platform_;
   std::filesystem::path programDir_;
-  std::vector<std::uint8_t> restoreBuffer_;
 };
 
 }  // namespace vd

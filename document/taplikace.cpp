@@ -1,0 +1,141 @@
+#include "document/taplikace.h"
+
+#include <algorithm>
+
+#include "app/player_error.h"
+#include "document/text.h"
+#include "media/scrambling.h"
+#include "media/tbuffik.h"
+#include "platform/platform.h"
+#include "platform/text_encoding.h"
+
+namespace vd {
+
+namespace {
+
+constexpr std::string_view includeTag = "<vlozstranu";
+constexpr std::string_view pageStartTag = "<page";
+constexpr std::string_view pageEndTag = "</page";
+
+// A document is line-scrambled when its first line begins with "$".
+bool lineScrambled(const std::vector<std::string>& lines) {
+  return !lines.empty() && lines.front().starts_with('$');
+}
+
+// Restores a line-scrambled document and cuts every line before its first "//".
+void restoreAndCutComments(std::vector<std::string>& lines) {
+  const bool scrambled = lineScrambled(lines);
+  for (std::string& line : lines) {
+    if (scrambled) line = restoreLine(line);
+    if (std::size_t at = line.find("//"); at != std::string::npos) line.resize(at);
+  }
+}
+
+// The second pass over the lines: parses each line, copies included pages in and records where
+// pages begin and end. Lines inserted ahead of the reader are read when it reaches them.
+//
+// Every inserted line remembers the chain of inclusions that produced it. A copied "<vlozstranu"
+// line that names a page already on its own chain inserts nothing: page ranges only grow while
+// the document is read, so such a copy would reproduce the lines that led to it again and again.
+class PageReader {
+ public:
+  PageReader(Taplikace& doc, Platform& platform) : doc_(doc), platform_(platform) {}
+
+  void run() {
+    chainOf_.assign(doc_.lines.size(), noChain);
+    for (int i = 0; i < doc_.lineCount(); ++i) {
+      doc_.attributeLists.push_back(parseLine(doc_.lines[i]));
+      const std::string lower = lowerCase(doc_.lines[i]);
+      if (contains(lower, includeTag)) includePage(i);
+      if (contains(lower, pageStartTag)) startPage(i);
+      if (contains(lower, pageEndTag)) endPage(i);
+    }
+    doc_.elementRecords.assign(doc_.lines.size(), ElementRecord{});
+  }
+
+ private:
+  static constexpr int noChain = -1;
+
+  // One inclusion: the page copied and the inclusion that produced the "<vlozstranu" line.
+  struct Inclusion {
+    int page;
+    int parent;
+  };
+
+  bool onChain(int inclusion, int page) const {
+    for (; inclusion != noChain; inclusion = inclusions_[inclusion].parent)
+      if (inclusions_[inclusion].page == page) return true;
+    return false;
+  }
+
+  // Inserts the inner lines of the named page directly after line i, one by one, so that they
+  // stand in reverse order.
+  void includePage(int i) {
+    const int page = doc_.pageNumber(doc_.getAttribute(i, "pagename"));
+    if (page < 1 || onChain(chainOf_[i], page)) return;
+    const PageRange range = doc_.pageTable[page];
+    const int count = range.last - range.first - 1;
+    if (count <= 0) return;
+    if (doc_.lineCount() + count > Taplikace::maxLines)
+      throw PlayerError(utf8ToCp1250("Vkládání stran překročilo největší délku dokumentu (") +
+                        std::to_string(Taplikace::maxLines) + utf8ToCp1250(" řádků)."));
+    std::vector<std::string> copies(doc_.lines.begin() + range.first + 1,
+                                    doc_.lines.begin() + range.last);
+    std::reverse(copies.begin(), copies.end());
+    doc_.lines.insert(doc_.lines.begin() + i + 1, copies.begin(), copies.end());
+    inclusions_.push_back({page, chainOf_[i]});
+    chainOf_.insert(chainOf_.begin() + i + 1, count, static_cast<int>(inclusions_.size()) - 1);
+  }
+
+  // Pages past the table's last entry are announced and otherwise ignored: they get no entry
+  // and no name, and their lines belong to no page.
+  void startPage(int i) {
+    ++pages_;
+    if (pages_ >= Taplikace::maxPages)
+      platform_.messageBox(utf8ToCp1250("Překročen max. počet stran !!"));
+    if (pages_ > Taplikace::maxPages) return;
+    doc_.pageTable[pages_] = {i, i};
+    doc_.pageNames.push_back(lowerCase(doc_.getAttribute(i, "pagename")));
+  }
+
+  void endPage(int i) {
+    if (pages_ >= 1 && pages_ <= Taplikace::maxPages) doc_.pageTable[pages_].last = i;
+  }
+
+  Taplikace& doc_;
+  Platform& platform_;
+  std::vector<int> chainOf_;  // per line: the inclusion that copied it, or noChain
+  std::vector<Inclusion> inclusions_;
+  int pages_ = 0;
+};
+
+}  // namespace
+
+Taplikace::Taplikace(Tbuffik& media, Platform& platform, std::string_view name) {
+  pageNames.emplace_back();
+  media.loadMedia(name);
+  lines = splitLines(media.workText());
+  restoreAndCutComments(lines);
+  PageReader(*this, platform).run();
+}
+
+std::string Taplikace::getAttribute(int line, std::string_view name) const {
+  if (!validLine(line) || line >= static_cast<int>(attributeLists.size())) return {};
+  return vd::getAttribute(attributeLists[line], name);
+}
+
+int Taplikace::pageNumber(std::string_view name) const {
+  if (name.empty()) return 0;
+  for (std::size_t p = 1; p < pageNames.size(); ++p)
+    if (equalsIgnoreCase(pageNames[p], name)) return static_cast<int>(p);
+  return 0;
+}
+
+ElementRecord& Taplikace::record(int line) {
+  if (validLine(line) && line < static_cast<int>(elementRecords.size()))
+    return elementRecords[line];
+  scratchRecord_ = ElementRecord{};
+  return scratchRecord_;
+}
+
+}  // namespace vd
