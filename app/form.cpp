@@ -1,6 +1,8 @@
 #include "app/form.h"
 
+#include "actions/deferral.h"
 #include "document/taplikace.h"
+#include "games/flash_captions.h"
 #include "media/tbuffik.h"
 #include "page/jst_label.h"
 #include "page/page_switching.h"
@@ -79,10 +81,10 @@ TForm1::TForm1(Platform& p, std::filesystem::path dir)
   window.font = Font{"MS Sans Serif", -11, {}, colours::black, 1};
   window.setBounds(0, 0, windowWidth, windowHeight);
   createFixedControls(*this);
-  Timer1.setHandler("vyvolej_pozdeji", nullptr);
+  Timer1.setHandler("vyvolej_pozdeji", [this] { vyvolej_pozdeji(*this); });
   Timer2.setHandler("Timerluz", nullptr);
-  Timer3.setHandler("Animace2", nullptr);
-  Timer4.setHandler("Timer4timer", nullptr);
+  Timer3.setHandler("Animace2", [this] { Animace2(*this); });
+  Timer4.setHandler("Timer4timer", [this] { Timer4timer(*this); });
   Timer5.setHandler("Timer5Timer", nullptr);
   Timer6.setHandler("vodatece", nullptr);
   platform.onError = [this](const std::exception& e) { reportError(e); };

@@ -23,4 +23,11 @@ void presunMouseDown(TForm1& form, Control& sender, MouseButton, ShiftState, int
   showCoordinatesOf(form, sender);
 }
 
+// Dragging elements and strips: not done yet, the handlers only hold the events' places.
+void presunMouseMove(TForm1&, Control&, ShiftState, int, int) {}
+void presunMouseUp(TForm1&, Control&, MouseButton, ShiftState, int, int) {}
+void presunMouseDown1(TForm1&, Control&, MouseButton, ShiftState, int, int) {}
+void presunMouseMove1(TForm1&, Control&, ShiftState, int, int) {}
+void presunMouseUp1(TForm1&, Control&, MouseButton, ShiftState, int, int) {}
+
 }  // namespace vd

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vd {
+
+struct ActionCall;
+
+using CommandHandler = void (*)(ActionCall&);
+
+// When the dispatcher checks that the action has the arguments a command reads.
+enum class ArgumentCheck {
+  always,
+  // Only when Timer1 is enabled: the command reads its arguments only on the deferred pass.
+  deferredPass,
+};
+
+// One command of the action language: the word that selects it (compared exactly), what runs,
+// and how many arguments (items after the word) it reads at least.
+struct CommandRow {
+  std::string_view word;
+  CommandHandler run;
+  int arguments = 0;
+  ArgumentCheck check = ArgumentCheck::always;
+};
+
+// Every command, in the order in which the interpreter tests item 0 against them.
+std::span<const CommandRow> commandTable();
+
+}  // namespace vd
