@@ -25,6 +25,8 @@ struct Brush {
   BrushStyle style = BrushStyle::solid;
 };
 
+struct CanvasState;  // the platform's drawing state of a canvas
+
 // Drawing onto a bitmap, as the original platform's canvas does it. Coordinates are relative to
 // the origin (0, 0 for a control's own bitmap; the control's place when painting the window) and
 // everything is clipped to the clip rectangle. Texts are code page 1250.
@@ -40,9 +42,16 @@ class Canvas {
   Brush brush;
   Font font;
 
+  // The bitmap drawn into, the origin in its coordinates and the clip rectangle.
+  Bitmap& target() const;
+  Point origin() const;
+  Rect clip() const;
+
   // Draws a picture with its top-left corner at (x, y); its alpha blends it over what is there.
   void draw(int x, int y, const Bitmap& picture);
-  // Draws a picture but leaves out the pixels of exactly `transparentColour`.
+  // Draws a picture as an opaque bitmap: its colours replace what is there, its alpha is ignored.
+  void drawOpaque(int x, int y, const Bitmap& picture);
+  // Draws a picture opaquely but leaves out the pixels of exactly `transparentColour`.
   void drawTransparent(int x, int y, const Bitmap& picture, Colour transparentColour);
   // Copies the `source` rectangle of `picture` onto `dest` here, colours and alpha unchanged,
   // stretching when the sizes differ.
@@ -64,8 +73,7 @@ class Canvas {
   Size textExtent(std::string_view text) const;
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<CanvasState> impl_;
 };
 
 // Text measurement without a canvas.

@@ -113,12 +113,12 @@ class PictureControl : public GraphicControl {
   // the control's size (the bitmap keeps its size when the control is resized later).
   Bitmap& bitmap();
   bool hasBitmap() const { return hasBitmap_; }
-  // Replaces the bitmap with one of the given size, white.
+  // Replaces the picture with a white bitmap of the given size.
   void setBitmapSize(int width, int height);
   // Draw into the bitmap with a canvas (creating the bitmap as above).
   Canvas canvas() { return Canvas(bitmap()); }
-  // The colour of a pixel of the bitmap.
-  Colour pixel(int x, int y) { return bitmap().colour(x, y); }
+  // The colour of a pixel of the bitmap (creating the bitmap as above).
+  Colour pixel(int x, int y) { return ensureBitmap().colour(x, y); }
 
   // The picture becomes the GIF (animated from now on) or the PNG; the bitmap is dropped.
   void setGif(std::shared_ptr<const GifAnimation> gif);
@@ -127,6 +127,8 @@ class PictureControl : public GraphicControl {
   const Bitmap* png() const { return png_ ? &*png_ : nullptr; }
   // Back to an empty picture.
   void clearPicture();
+  // Whether the picture is a GIF that still changes frames.
+  bool animating() const;
 
   // With `transparent` on, pixels of exactly `transparentColour` are not painted.
   bool transparent = false;
@@ -135,6 +137,8 @@ class PictureControl : public GraphicControl {
   void paint(Canvas& canvas) override;
 
  private:
+  Bitmap& ensureBitmap();
+  long long gifElapsedMs() const;
   bool hasBitmap_ = false;
   Bitmap bitmap_;
   std::shared_ptr<const GifAnimation> gif_;

@@ -47,6 +47,8 @@ class Window : public Container {
   void mouseDown(Point p, MouseButton button);
   void mouseMove(Point p);
   void mouseUp(Point p, MouseButton button);
+  // The pointer left the window: the control under it gets its mouse-leave.
+  void mouseLeft();
   Point pointer() const { return pointer_; }
   ShiftState buttonsHeld() const { return held_; }
   // Posts a release and a fresh left press at the pointer, as injected input would arrive: the
@@ -61,8 +63,11 @@ class Window : public Container {
   // The cursor to show at the pointer: the application's cursor unless standard, else the first
   // non-standard cursor from the control under the pointer up to the window.
   Cursor effectiveCursor();
-  // The tooltip at the pointer: the hint of the control under it when its hint display is on.
+  // The tooltip at the pointer (code page 1250): the hint of the control under it when its hint
+  // display is on.
   std::string hintAtPointer();
+  // Whether a showing picture animates a GIF (the live host repaints regularly while it does).
+  bool animating();
 
   // Composes the client area (width x height) into `target`.
   void render(Bitmap& target);
@@ -79,11 +84,16 @@ class Window : public Container {
   void forget(Control& control);
   void deliver(const std::shared_ptr<Control>& target, const std::function<void(Control&)>& fn);
   void updateHover();
+  // A control as a shared pointer (the window itself without ownership).
+  std::shared_ptr<Control> hold(Control* control);
+  void repress();
   Platform& platform_;
   Point pointer_;
   ShiftState held_;
   std::shared_ptr<Control> captured_;
   std::shared_ptr<Control> hovered_;
+  std::shared_ptr<Control> clickTarget_;  // the control the left button went down on
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for posted work
 };
 
 }  // namespace vd

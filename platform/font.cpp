@@ -1,0 +1,73 @@
+#include "platform/font.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace vd {
+namespace {
+
+// Debian's fonts-wine: metric-compatible clones of the Windows fonts, not known to fontconfig.
+constexpr std::string_view wineFontDir = "/usr/share/wine/fonts/";
+constexpr std::array<std::string_view, 2> wineFontFiles = {"tahoma.ttf", "tahomabd.ttf"};
+
+// The families that draw a title's font name, best first. The wine clone of MS Sans Serif is a
+// bitmap font with three sizes only, so Tahoma (its successor, close in metrics) draws it.
+struct FontMapping {
+  std::string_view titleName;  // lower case
+  std::array<std::string_view, 2> families;
+};
+constexpr std::array<FontMapping, 8> fontMappings = {{
+    {"tahoma", {"Tahoma", "DejaVu Sans"}},
+    {"ms sans serif", {"Tahoma", "Liberation Sans"}},
+    {"ms shell dlg", {"Tahoma", "Liberation Sans"}},
+    {"arial", {"Liberation Sans", "DejaVu Sans"}},
+    {"times new roman", {"Liberation Serif", "DejaVu Serif"}},
+    {"courier new", {"Liberation Mono", "DejaVu Sans Mono"}},
+    {"courier", {"Liberation Mono", "DejaVu Sans Mono"}},
+    {"verdana", {"DejaVu Sans", "Liberation Sans"}},
+}};
+// Any other name: a plain sans serif.
+constexpr std::array<std::string_view, 2> fallbackFamilies = {"Liberation Sans", "DejaVu Sans"};
+
+std::string lowerAscii(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+const std::array<std::string_view, 2>& candidatesFor(const std::string& titleFontName) {
+  const std::string name = lowerAscii(titleFontName);
+  for (const FontMapping& m : fontMappings) {
+    if (m.titleName == name) return m.families;
+  }
+  return fallbackFamilies;
+}
+
+}  // namespace
+
+void registerTitleFonts() {
+  for (const std::string_view file : wineFontFiles) {
+    QFontDatabase::addApplicationFont(QString::fromUtf8(wineFontDir.data(), wineFontDir.size()) +
+                                      QString::fromUtf8(file.data(), file.size()));
+  }
+}
+
+std::string resolvedFontFamily(const std::string& titleFontName) {
+  const QStringList available = QFontDatabase::families();
+  for (const auto& list : {candidatesFor(titleFontName), fallbackFamilies}) {
+    for (const std::string_view family : list) {
+      if (available.contains(QString::fromUtf8(family.data(), family.size()))) {
+        return std::string(family);
+      }
+    }
+  }
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+}
+
+}  // namespace vd

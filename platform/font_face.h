@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QFont>
+#include <array>
+#include <string_view>
+
+#include "platform/font.h"
+
+namespace vd {
+
+// A title font made concrete: the Qt font that draws it and the metrics the original platform
+// reports for it, in whole pixels. Every text is measured and drawn character by character with
+// these advances, so what is measured is exactly what is drawn.
+struct FontFace {
+  QFont qfont;
+  int ascent = 0;           // baseline below the top of the character cell
+  int descent = 0;          // cell bottom below the baseline
+  int underlineOffset = 0;  // below the baseline
+  int strikeoutOffset = 0;  // above the baseline
+  int lineThickness = 1;
+  std::array<int, 256> advances{};  // per code page 1250 byte
+
+  int height() const { return ascent + descent; }
+  int width(std::string_view cp1250) const;
+};
+
+// The face of a font (cached; the GUI must be running).
+const FontFace& fontFace(const Font& font);
+
+// The Unicode character of a code page 1250 byte.
+QChar unicodeOf(unsigned char cp1250);
+
+}  // namespace vd

@@ -1,0 +1,234 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "platform/gui.h"
+#include "platform/live_platform.h"
+#include "platform/text_encoding.h"
+#include "platform/window.h"
+
+// The live host: a frameless widget that shows the window's picture, feeds it the mouse, wakes
+// the scheduler when a timer is due and follows the window's state (position, stay on top,
+// minimised, closed).
+
+namespace vd {
+namespace {
+
+constexpr int hintPauseMs = 300;
+constexpr int hintShownMs = 10000;
+constexpr int hintFontPoints = 14;
+constexpr int animationFrameMs = 33;
+
+std::optional<MouseButton> buttonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return MouseButton::left;
+    case Qt::RightButton:
+      return MouseButton::right;
+    case Qt::MiddleButton:
+      return MouseButton::middle;
+    default:
+      return std::nullopt;
+  }
+}
+
+Qt::CursorShape shapeOf(Cursor c) {
+  switch (c) {
+    case Cursor::hand:
+      return Qt::PointingHandCursor;
+    case Cursor::hourglass:
+      return Qt::WaitCursor;
+    case Cursor::standard:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+Point pointOf(const QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  return Point{p.x(), p.y()};
+}
+
+class HostWidget : public QWidget {
+ public:
+  HostWidget(Window& window, Platform& platform)
+      : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+        window_(window),
+        platform_(platform) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    window_.onInvalidate = [this] { update(); };
+    platform_.scheduler().onChanged = [this] { armScheduler(); };
+    if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
+      live->host = this;
+      live->cursorChanged = [this] { updateCursor(); };
+    }
+    tickTimer_.setSingleShot(true);
+    tickTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&tickTimer_, &QTimer::timeout, this, [this] { tick(); });
+    hintTimer_.setSingleShot(true);
+    connect(&hintTimer_, &QTimer::timeout, this, [this] { showHint(); });
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { everyFrame(); });
+    frameTimer_.start(animationFrameMs);
+    syncWindowState();
+    armScheduler();
+  }
+
+  ~HostWidget() override {
+    window_.onInvalidate = nullptr;
+    platform_.scheduler().onChanged = nullptr;
+    if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) live->cursorChanged = nullptr;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    window_.render(frame_);
+    const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(),
+                       frame_.height(), frame_.width() * 4, QImage::Format_RGB32);
+    QPainter(this).drawImage(0, 0, image);
+  }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    if (const auto b = buttonOf(e->button())) window_.mouseDown(pointOf(e), *b);
+    afterInput();
+  }
+
+  void mouseMoveEvent(QMouseEvent* e) override {
+    window_.mouseMove(pointOf(e));
+    afterInput();
+  }
+
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (const auto b = buttonOf(e->button())) window_.mouseUp(pointOf(e), *b);
+    afterInput();
+  }
+
+  void leaveEvent(QEvent*) override {
+    window_.mouseLeft();
+    hintControl_ = nullptr;
+    hintTimer_.stop();
+    QToolTip::hideText();
+  }
+
+  void closeEvent(QCloseEvent* e) override {
+    window_.closed = true;
+    e->accept();
+    syncWindowState();
+  }
+
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::WindowStateChange) window_.minimized = isMinimized();
+    QWidget::changeEvent(e);
+  }
+
+ private:
+  void afterInput() {
+    syncWindowState();
+    updateCursor();
+    followHint();
+  }
+
+  void tick() {
+    platform_.runEntry([this] { platform_.scheduler().tickNext(); });
+    syncWindowState();
+    updateCursor();
+    armScheduler();
+  }
+
+  void armScheduler() {
+    const auto due = platform_.scheduler().nextDue();
+    if (!due) {
+      tickTimer_.stop();
+      return;
+    }
+    const long long delay = std::max(0LL, *due - platform_.clock().nowMs());
+    tickTimer_.start(static_cast<int>(std::min<long long>(delay, INT_MAX)));
+  }
+
+  void everyFrame() {
+    if (window_.animating()) update();
+    syncWindowState();
+    updateCursor();
+  }
+
+  void updateCursor() {
+    const Qt::CursorShape shape = shapeOf(window_.effectiveCursor());
+    if (cursor().shape() != shape) setCursor(shape);
+  }
+
+  // A tooltip appears once the pointer has rested over a control with a hint for a moment.
+  void followHint() {
+    const Control* now = window_.controlAt(window_.pointer());
+    if (now == hintControl_) return;
+    hintControl_ = now;
+    QToolTip::hideText();
+    hintTimer_.start(hintPauseMs);
+  }
+
+  void showHint() {
+    const std::string hint = window_.hintAtPointer();
+    if (hint.empty()) return;
+    const Point p = window_.pointer();
+    QToolTip::showText(mapToGlobal(QPoint(p.x, p.y)), QString::fromStdString(cp1250ToUtf8(hint)),
+                       this, QRect(), hintShownMs);
+  }
+
+  void syncWindowState() {
+    if (window_.closed) {
+      if (!closing_) {
+        closing_ = true;
+        hide();
+        QCoreApplication::exit(0);
+      }
+      return;
+    }
+    if (window_.stayOnTop != stayOnTop_) {
+      stayOnTop_ = window_.stayOnTop;
+      setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop_);
+      show();
+    }
+    const QString title = QString::fromStdString(cp1250ToUtf8(window_.caption));
+    if (windowTitle() != title) setWindowTitle(title);
+    if (size() != QSize(window_.width(), window_.height())) {
+      setFixedSize(window_.width(), window_.height());
+    }
+    if (pos() != QPoint(window_.left(), window_.top())) move(window_.left(), window_.top());
+    if (window_.minimized && !isMinimized()) showMinimized();
+  }
+
+  Window& window_;
+  Platform& platform_;
+  Bitmap frame_;
+  QTimer tickTimer_;
+  QTimer hintTimer_;
+  QTimer frameTimer_;
+  const Control* hintControl_ = nullptr;
+  bool stayOnTop_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace
+
+int runLive(Window& window, Platform& livePlatform) {
+  if (!window.caption.empty()) {
+    QGuiApplication::setApplicationDisplayName(
+        QString::fromStdString(cp1250ToUtf8(window.caption)));
+  }
+  QFont hintFont = QToolTip::font();
+  hintFont.setPointSize(hintFontPoints);
+  QToolTip::setFont(hintFont);
+  HostWidget host(window, livePlatform);
+  host.show();
+  return QApplication::exec();
+}
+
+}  // namespace vd

@@ -1,0 +1,119 @@
+#include "platform/live_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStringList>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/gui.h"
+#include "platform/text_encoding.h"
+
+namespace vd {
+namespace {
+
+class SteadyClock : public Clock {
+ public:
+  SteadyClock() { timer_.start(); }
+  long long nowMs() const override { return timer_.elapsed(); }
+
+ private:
+  QElapsedTimer timer_;
+};
+
+QString fromCp1250(std::string_view text) {
+  return QString::fromStdString(cp1250ToUtf8(text));
+}
+
+// "Text files|*.txt;*.log|All|*.*" becomes the Qt filters "Text files (*.txt *.log)", "All (*.*)".
+QStringList nameFilters(const std::string& filter) {
+  const QStringList parts = fromCp1250(filter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    filters << parts[i] + " (" + patterns.replace(u';', u' ') + ")";
+  }
+  return filters;
+}
+
+QUrl shellUrl(const QString& target) {
+  if (target.contains("://") || target.startsWith("mailto:", Qt::CaseInsensitive)) {
+    return QUrl(target);
+  }
+  if (target.startsWith("www.", Qt::CaseInsensitive)) return QUrl("http://" + target);
+  return QUrl::fromLocalFile(target);
+}
+
+}  // namespace
+
+LivePlatform::LivePlatform() : Platform(std::make_unique<SteadyClock>()) {}
+
+void LivePlatform::randomize() {
+  random().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+TimeOfDay LivePlatform::timeOfDay() {
+  const QTime t = QTime::currentTime();
+  return TimeOfDay{t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+Size LivePlatform::screenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return Size{1024, 768};
+  return Size{screen->geometry().width(), screen->geometry().height()};
+}
+
+QWidget* LivePlatform::dialogParent() const {
+  QWidget* active = QApplication::activeWindow();
+  return active ? active : host.data();
+}
+
+void LivePlatform::messageBox(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), fromCp1250(text),
+                  QMessageBox::Ok, dialogParent());
+  box.exec();
+}
+
+std::optional<std::string> LivePlatform::askSaveFileName(const SaveDialogRequest& request) {
+  QFileDialog dialog(dialogParent());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  const QStringList filters = nameFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+      dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    }
+  }
+  QString suffix = fromCp1250(request.defaultExtension);
+  if (suffix.startsWith(u'.')) suffix.remove(0, 1);
+  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+void LivePlatform::openWithShell(const std::string& target) {
+  QDesktopServices::openUrl(shellUrl(QString::fromStdString(target)));
+}
+
+void LivePlatform::setApplicationCursor(Cursor c) {
+  Platform::setApplicationCursor(c);
+  if (cursorChanged) cursorChanged();
+}
+
+void LivePlatform::post(std::function<void()> fn) {
+  QTimer::singleShot(0, qApp, std::move(fn));
+}
+
+std::unique_ptr<Platform> makeLivePlatform() {
+  return std::make_unique<LivePlatform>();
+}
+
+}  // namespace vd

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace vd {
+
+// The platform of a live run: real time, Qt dialogs, the desktop's shell.
+class LivePlatform : public Platform {
+ public:
+  LivePlatform();
+  void randomize() override;
+  TimeOfDay timeOfDay() override;
+  Size screenSize() override;
+  void messageBox(std::string_view text) override;
+  std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
+  void openWithShell(const std::string& target) override;
+  void setApplicationCursor(Cursor c) override;
+  void post(std::function<void()> fn) override;
+
+  QPointer<QWidget> host;               // the main window's widget, parent of the dialogs
+  std::function<void()> cursorChanged;  // the host shows the new cursor at once
+
+ private:
+  QWidget* dialogParent() const;
+};
+
+}  // namespace vd
