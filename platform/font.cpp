@@ -52,6 +52,9 @@ const std::array<std::string_view, 2>& candidatesFor(const std::string& titleFon
 }  // namespace
 
 void registerTitleFonts() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   for (const std::string_view file : wineFontFiles) {
     QFontDatabase::addApplicationFont(QString::fromUtf8(wineFontDir.data(), wineFontDir.size()) +
                                       QString::fromUtf8(file.data(), file.size()));
