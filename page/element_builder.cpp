@@ -6,6 +6,7 @@
 #include "document/taplikace.h"
 #include "media/tbuffik.h"
 #include "page/picture_elements.h"
+#include "page/text_elements.h"
 
 namespace vd {
 namespace {
@@ -36,17 +37,17 @@ constexpr TagBuilder builders[] = {
     {"<zastupcepresun", buildPicture},
     {"<lesnipatra", buildStoreyBackground},
     {"<zastupcepatra", buildStoreyPiece},
-    {"<text", buildNothing},
-    {"<textjst", buildNothing},
-    {"<flash", buildNothing},
-    {"<panel", buildNothing},
+    {"<text", buildText},
+    {"<textjst", buildJustifiedText},
+    {"<flash", buildFlash},
+    {"<panel", buildPanel},
     {"<puzzle", buildNothing},
     {"<odkryvacka", buildNothing},
     {"<odkryvackastara", buildNothing},
     {"<otazky", buildNothing},
     {"<kvizstromy", buildNothing},
     {"<spojovani", buildNothing},
-    {"<spusti", buildNothing},
+    {"<spusti", buildStartAction},
 };
 
 }  // namespace

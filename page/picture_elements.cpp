@@ -4,27 +4,16 @@
 
 #include "actions/event_binding.h"
 #include "app/form.h"
-#include "app/player_error.h"
 #include "document/lookup.h"
 #include "document/taplikace.h"
-#include "document/text.h"
 #include "media/tbuffik.h"
+#include "page/element_setup.h"
+#include "page/line_reader.h"
 #include "page/picture_drawing.h"
 #include "page/tstrana.h"
 
 namespace vd {
 namespace {
-
-// What one picture line says, read from its own copy of the attribute list.
-struct LineReader {
-  const TForm1& form;
-  AttributeList attributes;
-  std::string get(std::string_view name) const { return getAttribute(attributes, name); }
-  bool has(std::string_view name) const { return !get(name).empty(); }
-  NumberList numbers(std::string_view name) const {
-    return readNumberList(form.document->layoutSide, get(name));
-  }
-};
 
 // The partner element of "autovelikost": the line whose name1 is "z" followed by this name1.
 int findPartner(const TForm1& form, const LineReader& line) {
@@ -58,20 +47,6 @@ void makeTopLeftTransparent(PictureControl& picture) {
   picture.transparentColour = picture.pixel(0, 0);
 }
 
-void putIntoPanel(TForm1& form, Control& control, std::string_view panelName) {
-  const Taplikace& doc = *form.document;
-  const int panelLine = findElementLine(doc, searchText("name", panelName), "", doc.currentPage);
-  if (panelLine < 0) return;
-  const ElementRecord& record = form.document->record(panelLine);
-  if (record.get(slot::elementKind) != kind::panel) return;
-  if (Panel* panel = form.page->panel(record.get(slot::objectIndex))) control.setParent(*panel);
-}
-
-void applyVisibleAndEnabled(Control& control, const LineReader& line) {
-  if (line.get("visible") != "no") control.show();
-  control.setEnabled(line.get("enabled") != "no");
-}
-
 bool isPngLine(const LineReader& line) {
   return line.has("png") || line.get("src").find(".png") != std::string::npos;
 }
@@ -86,19 +61,6 @@ void showPng(TForm1& form, PictureControl& picture, const LineReader& line,
   } else {
     picture.setPng(*form.media->pngImage);
   }
-}
-
-int integerAttribute(const LineReader& line, std::string_view name) {
-  const auto value = parseInteger(line.get(name));
-  if (!value) {
-    throw playerError("Hodnota atributu " + std::string(name) + " \"" + line.get(name) +
-                      "\" není celé číslo.");
-  }
-  return *value;
-}
-
-Container& parentOrWindow(TForm1& form, Container* parent) {
-  return parent ? *parent : static_cast<Container&>(form.window);
 }
 
 }  // namespace
@@ -171,10 +133,7 @@ void buildPicture(TForm1& form, int line, Container* parent) {
   if (r.has("parent")) putIntoPanel(form, picture, r.get("parent"));
   if (r.attributes[0] == "<zastupcepresun") record.set(slot::druh, 0);
   applyVisibleAndEnabled(picture, r);
-  if (r.has("promena")) {
-    const NumberList preset = r.numbers("promena");
-    record.set(preset[0], preset[1]);
-  }
+  applyPreset(form, line, r);
   picture.bringToFront();
 }
 
