@@ -38,8 +38,8 @@ std::vector<TLineObj> breakLines(std::string_view original, int width, const Tex
       s = p + 1;
       g = -1;
     }
-    // Does the line still fit through the next character? Right after a line end that is one
-    // character alone, which cannot be broken; the next step measures it with its follower.
+    // Does the line still fit through the next character? Right after a line end that text is a
+    // single character, which cannot be broken: the next step measures it with its follower.
     if (p >= s && measure(piece(s, p + 2)) > width) {
       if (lastSpace > s) {
         const std::string_view line = piece(s, lastSpace);
