@@ -1,7 +1,8 @@
 #include <QColor>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
-#include <QString>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -31,14 +32,22 @@ void drawCharacters(CanvasState& c, const Font& font, int x, int y, std::string_
   const QColor colour(redOf(font.colour), greenOf(font.colour), blueOf(font.colour));
   painter.setPen(colour);
   const int baseline = y + face.ascent;
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
   int penX = x;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte != ' ') {
-      painter.drawText(QPointF(penX, baseline), QString(unicodeOf(byte)));
+    const quint32 glyph = face.glyphs[static_cast<unsigned char>(text[i])];
+    if (glyph != 0) {
+      glyphs.push_back(glyph);
+      positions.push_back(QPointF(penX, baseline));
     }
     penX += advanceOf(i);
   }
+  QGlyphRun run;
+  run.setRawFont(face.rawFont);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter.drawGlyphRun(QPointF(0, 0), run);
   const int half = face.lineThickness / 2;
   if (font.style.underline) {
     painter.fillRect(x, baseline + face.underlineOffset - half, penX - x, face.lineThickness,

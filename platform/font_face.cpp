@@ -81,8 +81,12 @@ std::unique_ptr<FontFace> makeFace(const Font& font) {
   face->underlineOffset = std::max(1, rounded(m.underlinePos()));
   face->strikeoutOffset = rounded(m.strikeOutPos());
   face->lineThickness = std::max(1, rounded(m.lineWidth()));
+  face->rawFont = QRawFont::fromFont(q);
   for (int b = 0x20; b < 256; ++b) {
-    face->advances[b] = rounded(m.horizontalAdvance(unicodeOf(static_cast<unsigned char>(b))));
+    const QChar ch = unicodeOf(static_cast<unsigned char>(b));
+    face->advances[b] = rounded(m.horizontalAdvance(ch));
+    const auto glyph = face->rawFont.glyphIndexesForString(QString(ch));
+    face->glyphs[b] = ch == u' ' || glyph.isEmpty() ? 0 : glyph.front();
   }
   return face;
 }

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QFont>
+#include <QRawFont>
 #include <array>
 #include <string_view>
 
@@ -19,7 +20,9 @@ struct FontFace {
   int underlineOffset = 0;  // below the baseline
   int strikeoutOffset = 0;  // above the baseline
   int lineThickness = 1;
-  std::array<int, 256> advances{};  // per code page 1250 byte
+  std::array<int, 256> advances{};    // per code page 1250 byte
+  QRawFont rawFont;                   // draws the glyphs
+  std::array<quint32, 256> glyphs{};  // glyph index per code page 1250 byte; 0 for none
 
   int height() const { return ascent + descent; }
   int width(std::string_view cp1250) const;
