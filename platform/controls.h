@@ -110,7 +110,8 @@ class GraphicControl : public Control {
 class PictureControl : public GraphicControl {
  public:
   // The bitmap that canvas drawing goes into. A picture that has none yet gets a white one of
-  // the control's size (the bitmap keeps its size when the control is resized later).
+  // the control's size (the bitmap keeps its size when the control is resized later). A GIF or
+  // PNG picture keeps showing its GIF or PNG.
   Bitmap& bitmap();
   bool hasBitmap() const { return hasBitmap_; }
   // Replaces the picture with a white bitmap of the given size.

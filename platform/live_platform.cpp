@@ -109,7 +109,7 @@ void LivePlatform::setApplicationCursor(Cursor c) {
 }
 
 void LivePlatform::post(std::function<void()> fn) {
-  QTimer::singleShot(0, qApp, std::move(fn));
+  QTimer::singleShot(0, qApp, [this, fn = std::move(fn)] { runEntry(fn); });
 }
 
 std::unique_ptr<Platform> makeLivePlatform() {
