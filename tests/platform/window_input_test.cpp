@@ -113,6 +113,19 @@ TEST_F(InputTest, ControlsInsideAPanelGetTheirOwnCoordinates) {
             "panel down L 5,5; panel click; panel up L 5,5");
 }
 
+TEST_F(InputTest, SetParentMovesAControlOnTopOfItsKindInTheNewContainer) {
+  auto panel = control<Panel>("panel", Rect{100, 100, 180, 180});
+  control("old", Rect{0, 0, 40, 40}, panel.get());
+  auto moved = control("moved", Rect{10, 10, 30, 30});
+  moved->setParent(*panel);
+  EXPECT_EQ(moved->parent(), panel.get());
+  EXPECT_EQ(panel->graphicChildren().back().get(), moved.get());
+  EXPECT_EQ(window.graphicChildren().size(), 0u);
+  EXPECT_EQ((moved->windowOrigin()), (Point{110, 110}));
+  click(Point{115, 115});
+  EXPECT_EQ(events(), "moved down L 5,5; moved click; moved up L 5,5");
+}
+
 TEST_F(InputTest, DisabledAndHiddenControlsLetThePressThrough) {
   control("photo", Rect{0, 0, 100, 100});
   auto cover = control("cover", Rect{0, 0, 100, 100});
