@@ -1,7 +1,5 @@
 #include "document/taplikace.h"
 
-#include <algorithm>
-
 #include "app/player_error.h"
 #include "document/text.h"
 #include "media/scrambling.h"
@@ -32,9 +30,10 @@ void restoreAndCutComments(std::vector<std::string>& lines) {
 }
 
 // The second pass over the lines: parses each line, copies included pages in and records where
-// pages begin and end. Lines inserted ahead of the reader are read when it reaches them.
+// pages begin and end. Lines still to be read wait on a stack (the next one on top), so that the
+// copies an inclusion puts directly after its line are read next without moving any line.
 //
-// Every inserted line remembers the chain of inclusions that produced it. A copied "<vlozstranu"
+// Every copied line remembers the chain of inclusions that produced it. A copied "<vlozstranu"
 // line that names a page already on its own chain inserts nothing: page ranges only grow while
 // the document is read, so such a copy would reproduce the lines that led to it again and again.
 class PageReader {
@@ -42,13 +41,14 @@ class PageReader {
   PageReader(Taplikace& doc, Platform& platform) : doc_(doc), platform_(platform) {}
 
   void run() {
-    chainOf_.assign(doc_.lines.size(), noChain);
-    for (int i = 0; i < doc_.lineCount(); ++i) {
-      doc_.attributeLists.push_back(parseLine(doc_.lines[i]));
-      const std::string lower = lowerCase(doc_.lines[i]);
-      if (contains(lower, includeTag)) includePage(i);
-      if (contains(lower, pageStartTag)) startPage(i);
-      if (contains(lower, pageEndTag)) endPage(i);
+    std::vector<std::string> written = std::move(doc_.lines);
+    doc_.lines.clear();
+    for (auto line = written.rbegin(); line != written.rend(); ++line)
+      pending_.push_back({std::move(*line), noChain});
+    while (!pending_.empty()) {
+      Pending next = std::move(pending_.back());
+      pending_.pop_back();
+      read(std::move(next));
     }
     doc_.elementRecords.assign(doc_.lines.size(), ElementRecord{});
   }
@@ -56,11 +56,27 @@ class PageReader {
  private:
   static constexpr int noChain = -1;
 
+  // A line still to be read, and the inclusion that copied it (or noChain).
+  struct Pending {
+    std::string text;
+    int chain;
+  };
+
   // One inclusion: the page copied and the inclusion that produced the "<vlozstranu" line.
   struct Inclusion {
     int page;
     int parent;
   };
+
+  void read(Pending line) {
+    const int i = doc_.lineCount();
+    doc_.lines.push_back(std::move(line.text));
+    doc_.attributeLists.push_back(parseLine(doc_.lines[i]));
+    const std::string lower = lowerCase(doc_.lines[i]);
+    if (contains(lower, includeTag)) includePage(i, line.chain);
+    if (contains(lower, pageStartTag)) startPage(i);
+    if (contains(lower, pageEndTag)) endPage(i);
+  }
 
   bool onChain(int inclusion, int page) const {
     for (; inclusion != noChain; inclusion = inclusions_[inclusion].parent)
@@ -68,23 +84,21 @@ class PageReader {
     return false;
   }
 
-  // Inserts the inner lines of the named page directly after line i, one by one, so that they
-  // stand in reverse order.
-  void includePage(int i) {
+  // Puts the inner lines of the named page directly after line i, in reverse order: the page's
+  // last inner line comes first.
+  void includePage(int i, int chain) {
     const int page = doc_.pageNumber(doc_.getAttribute(i, "pagename"));
-    if (page < 1 || onChain(chainOf_[i], page)) return;
+    if (page < 1 || onChain(chain, page)) return;
     const PageRange range = doc_.pageTable[page];
     const int count = range.last - range.first - 1;
     if (count <= 0) return;
-    if (doc_.lineCount() + count > Taplikace::maxLines)
+    if (doc_.lines.size() + pending_.size() + count > Taplikace::maxLines)
       throw PlayerError(utf8ToCp1250("Vkládání stran překročilo největší délku dokumentu (") +
                         std::to_string(Taplikace::maxLines) + utf8ToCp1250(" řádků)."));
-    std::vector<std::string> copies(doc_.lines.begin() + range.first + 1,
-                                    doc_.lines.begin() + range.last);
-    std::reverse(copies.begin(), copies.end());
-    doc_.lines.insert(doc_.lines.begin() + i + 1, copies.begin(), copies.end());
-    inclusions_.push_back({page, chainOf_[i]});
-    chainOf_.insert(chainOf_.begin() + i + 1, count, static_cast<int>(inclusions_.size()) - 1);
+    inclusions_.push_back({page, chain});
+    const int inclusion = static_cast<int>(inclusions_.size()) - 1;
+    for (int k = range.first + 1; k < range.last; ++k)
+      pending_.push_back({doc_.lines[k], inclusion});
   }
 
   // Pages past the table's last entry are announced and otherwise ignored: they get no entry
@@ -104,7 +118,7 @@ class PageReader {
 
   Taplikace& doc_;
   Platform& platform_;
-  std::vector<int> chainOf_;  // per line: the inclusion that copied it, or noChain
+  std::vector<Pending> pending_;
   std::vector<Inclusion> inclusions_;
   int pages_ = 0;
 };

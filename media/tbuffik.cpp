@@ -46,7 +46,8 @@ ByteStream readFile(const fs::path& path, std::string_view nameAsWritten) {
   std::error_code error;
   std::ifstream in;
   if (fs::is_regular_file(path, error)) in.open(path, std::ios::binary);
-  if (!in) throw PlayerError(utf8ToCp1250("Soubor nelze otevřít: ") + std::string(nameAsWritten));
+  if (!in.is_open())
+    throw PlayerError(utf8ToCp1250("Soubor nelze otevřít: ") + std::string(nameAsWritten));
   return ByteStream(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
