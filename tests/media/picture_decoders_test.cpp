@@ -41,6 +41,13 @@ TEST(DecodeJpeg, ReadsColourAndGreyPicturesOpaque) {
   EXPECT_TRUE(near(grey.argb(3, 3), 0xFF808080, 2));
 }
 
+TEST(DecodeJpeg, ConvertsInvertedCmykPictures) {
+  // Adobe files store CMYK inverted: red is C 0, M 255, Y 255, K 0, stored as 255, 0, 0, 255.
+  const Bitmap picture = decodeJpeg(testing::encodeJpegCmyk(8, 8, {255, 0, 0, 255}));
+  ASSERT_EQ(picture.width(), 8);
+  EXPECT_TRUE(near(picture.argb(4, 4), 0xFFFF0000, 2));
+}
+
 TEST(DecodeJpeg, RefusesBrokenData) {
   const Bytes good = testing::encodeJpeg(twoColourHalves(8, 8, 0xFFFF0000, 0xFF00FF00));
   const std::vector<Bytes> bad = {

@@ -117,6 +117,34 @@ Bytes encodeJpeg(const Bitmap& picture, bool grey) {
   return out;
 }
 
+Bytes encodeJpegCmyk(int width, int height, const std::vector<std::uint8_t>& cmyk) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row;
+  for (int x = 0; x < width; ++x) row.insert(row.end(), cmyk.begin(), cmyk.end());
+  for (int y = 0; y < height; ++y) {
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
 Bytes encodePngRgba(const Bitmap& picture) {
   png_image image = pngImage(picture.width(), picture.height(), PNG_FORMAT_RGBA);
   Bytes pixels;

@@ -12,6 +12,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A baseline JPEG of the picture (colour or greyscale) at the highest quality.
 Bytes encodeJpeg(const Bitmap& picture, bool grey = false);
+// A CMYK JPEG (with the Adobe marker) whose every pixel holds these stored samples.
+Bytes encodeJpegCmyk(int width, int height, const std::vector<std::uint8_t>& cmyk);
 
 // A PNG of the picture with its alpha channel.
 Bytes encodePngRgba(const Bitmap& picture);
