@@ -53,8 +53,9 @@ struct Channel {
   std::uint32_t mask = 0;
   int read(std::uint32_t value) const {
     if (mask == 0) return 0;
-    const std::uint32_t max = mask >> std::countr_zero(mask);
-    return static_cast<int>(((value & mask) >> std::countr_zero(mask)) * 255 / max);
+    const int shift = std::countr_zero(mask);
+    const std::uint64_t max = mask >> shift;
+    return static_cast<int>(((value & mask) >> shift) * 255 / max);
   }
 };
 
