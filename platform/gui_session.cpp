@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include "platform/gui.h"
@@ -13,7 +15,19 @@ struct GuiSession::Impl {
 };
 
 GuiSession::GuiSession(int& argc, char** argv, bool headless) : impl_(std::make_unique<Impl>()) {
-  if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless runs need no runtime directory; naming one keeps the toolkit from warning.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      const QByteArray dir = QDir::tempPath().toUtf8() + "/veridane-runtime-" +
+                             QByteArray::number(static_cast<qulonglong>(getuid()));
+      QDir().mkpath(QString::fromUtf8(dir));
+      QFile::setPermissions(QString::fromUtf8(dir), QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+      qputenv("XDG_RUNTIME_DIR", dir);
+    }
+  }
   impl_->app = std::make_unique<QApplication>(argc, argv);
 }
 
