@@ -53,13 +53,13 @@ void panelon(ActionCall& call) {
   const auto range = namedPageRange(*form.document, name);
   if (!range || isOpen(*form.page, name)) return;
   form.page->openPanels.push_back(name);
-  // Objects go into the window until a panel is built, then into the last panel built; Flash
-  // movies always go into the window.
+  // Objects go into the window until a panel is built, then into the last panel built.
   int panelIndex = -1;
   for (int line = range->first; line <= range->last; ++line) {
-    const std::string tag = form.document->attributeLists[line][0];
-    buildElement(form, line, tag == "<flash" ? nullptr : form.page->panel(panelIndex));
-    if (tag == "<panel") panelIndex = form.document->record(line).get(slot::objectIndex);
+    buildElement(form, line, form.page->panel(panelIndex));
+    if (form.document->attributeLists[line][0] == "<panel") {
+      panelIndex = form.document->record(line).get(slot::objectIndex);
+    }
   }
   if (Panel* panel = form.page->panel(panelIndex)) panel->show();
 }

@@ -91,12 +91,12 @@ void buildJustifiedText(TForm1& form, int line, Container* parent) {
   applyVisibleAndEnabled(label, readLine(form, line));
 }
 
-void buildFlash(TForm1& form, int line, Container* parent) {
+// A movie always lies in the main window, also when a panel page is built.
+void buildFlash(TForm1& form, int line, Container*) {
   const int index = form.page->addFlashPlayer();
   FlashPlayer& movie = *form.page->flashPlayer(index);
   recordObject(form, line, index, 0);
   movie.tag = line;
-  movie.setParent(parentOrWindow(form, parent));
   const LineReader r = readLine(form, line);
   placeFromLine(movie, r);
   // The movie file is read by the control itself, not through the media store.
