@@ -1,6 +1,7 @@
 #include "app/state_dump.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
@@ -95,6 +96,13 @@ class Dumper {
     j_.member("visible", c.visible());
   }
 
+  // A file of the title named from the title's folder, so dumps read the same on every machine.
+  std::string titleRelative(const std::string& path) const {
+    if (path.empty()) return path;
+    const auto relative = std::filesystem::path(path).lexically_relative(f_.programDir);
+    return relative.empty() ? path : relative.generic_string();
+  }
+
   std::string parentOf(const Control& c) {
     for (int i = 0; i < static_cast<int>(f_.page->panels.size()); ++i) {
       if (c.parent() && c.parent() == f_.page->panel(i)) return std::to_string(i);
@@ -131,7 +139,7 @@ class Dumper {
     if (auto* label = dynamic_cast<LabelControl*>(&c)) labelDetails(*label);
     if (auto* panel = dynamic_cast<Panel*>(&c)) j_.member("color", colourText(panel->colour));
     if (auto* movie = dynamic_cast<FlashPlayer*>(&c)) {
-      j_.member("movie", movie->movie()).member("frame", movie->currentFrame());
+      j_.member("movie", titleRelative(movie->movie())).member("frame", movie->currentFrame());
       j_.member("playing", movie->playing()).member("ready", movie->ready());
     }
     j_.endObject();
