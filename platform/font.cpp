@@ -12,8 +12,10 @@ namespace vd {
 namespace {
 
 // Debian's fonts-wine: metric-compatible clones of the Windows fonts, not known to fontconfig.
+// Its bold Tahoma has the outlines of the regular face, so bold Tahoma is emboldened from the
+// regular face instead.
 constexpr std::string_view wineFontDir = "/usr/share/wine/fonts/";
-constexpr std::array<std::string_view, 2> wineFontFiles = {"tahoma.ttf", "tahomabd.ttf"};
+constexpr std::array<std::string_view, 1> wineFontFiles = {"tahoma.ttf"};
 
 // The families that draw a title's font name, best first. The wine clone of MS Sans Serif is a
 // bitmap font with three sizes only, so Tahoma (its successor, close in metrics) draws it.

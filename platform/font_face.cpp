@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -48,6 +50,17 @@ Proportions cellProportions(QFont font) {
   return {m.ascent() / referencePixels, m.descent() / referencePixels};
 }
 
+// The raw font that draws `q` as text layout resolves it (emboldened where the family has no
+// bold face of its own).
+QRawFont rawFontOf(const QFont& q) {
+  QTextLayout layout(QStringLiteral("x"), q);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const auto runs = layout.glyphRuns();
+  return runs.isEmpty() ? QRawFont::fromFont(q) : runs.front().rawFont();
+}
+
 int rounded(double v) {
   return static_cast<int>(std::lround(v));
 }
@@ -81,7 +94,7 @@ std::unique_ptr<FontFace> makeFace(const Font& font) {
   face->underlineOffset = std::max(1, rounded(m.underlinePos()));
   face->strikeoutOffset = rounded(m.strikeOutPos());
   face->lineThickness = std::max(1, rounded(m.lineWidth()));
-  face->rawFont = QRawFont::fromFont(q);
+  face->rawFont = rawFontOf(q);
   for (int b = 0x20; b < 256; ++b) {
     const QChar ch = unicodeOf(static_cast<unsigned char>(b));
     face->advances[b] = rounded(m.horizontalAdvance(ch));
