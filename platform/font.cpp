@@ -1,5 +1,6 @@
 #include "platform/font.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -8,14 +9,17 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/font_face.h"
+
 namespace vd {
 namespace {
 
 // Debian's fonts-wine: metric-compatible clones of the Windows fonts, not known to fontconfig.
-// Its bold Tahoma has the outlines of the regular face, so bold Tahoma is emboldened from the
-// regular face instead.
+// Its bold Tahoma has the advances of the Windows font but the outlines of the regular face, so
+// bold Tahoma is drawn emboldened from the regular face and measured with the bold file.
 constexpr std::string_view wineFontDir = "/usr/share/wine/fonts/";
 constexpr std::array<std::string_view, 1> wineFontFiles = {"tahoma.ttf"};
+constexpr std::string_view tahomaBoldFile = "tahomabd.ttf";
 
 // The families that draw a title's font name, best first. The wine clone of MS Sans Serif is a
 // bitmap font with three sizes only, so Tahoma (its successor, close in metrics) draws it.
@@ -61,6 +65,13 @@ void registerTitleFonts() {
     QFontDatabase::addApplicationFont(QString::fromUtf8(wineFontDir.data(), wineFontDir.size()) +
                                       QString::fromUtf8(file.data(), file.size()));
   }
+}
+
+QString metricsFileFor(const QString& family, bool bold) {
+  if (!bold || family != QStringLiteral("Tahoma")) return {};
+  const QString file = QString::fromUtf8(wineFontDir.data(), wineFontDir.size()) +
+                       QString::fromUtf8(tahomaBoldFile.data(), tahomaBoldFile.size());
+  return QFile::exists(file) ? file : QString();
 }
 
 std::string resolvedFontFamily(const std::string& titleFontName) {

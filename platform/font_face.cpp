@@ -61,6 +61,12 @@ QRawFont rawFontOf(const QFont& q) {
   return runs.isEmpty() ? QRawFont::fromFont(q) : runs.front().rawFont();
 }
 
+double advanceIn(const QRawFont& font, QChar ch) {
+  const auto glyphs = font.glyphIndexesForString(QString(ch));
+  if (glyphs.isEmpty()) return 0;
+  return font.advancesForGlyphIndexes(glyphs).front().x();
+}
+
 int rounded(double v) {
   return static_cast<int>(std::lround(v));
 }
@@ -95,9 +101,14 @@ std::unique_ptr<FontFace> makeFace(const Font& font) {
   face->strikeoutOffset = rounded(m.strikeOutPos());
   face->lineThickness = std::max(1, rounded(m.lineWidth()));
   face->rawFont = rawFontOf(q);
+  const QString metricsFile = metricsFileFor(q.family(), font.style.bold);
+  const QRawFont metrics = metricsFile.isEmpty()
+                               ? QRawFont()
+                               : QRawFont(metricsFile, q.pixelSize(), q.hintingPreference());
   for (int b = 0x20; b < 256; ++b) {
     const QChar ch = unicodeOf(static_cast<unsigned char>(b));
-    face->advances[b] = rounded(m.horizontalAdvance(ch));
+    face->advances[b] =
+        rounded(metrics.isValid() ? advanceIn(metrics, ch) : m.horizontalAdvance(ch));
     const auto glyph = face->rawFont.glyphIndexesForString(QString(ch));
     face->glyphs[b] = ch == u' ' || glyph.isEmpty() ? 0 : glyph.front();
   }

@@ -31,6 +31,10 @@ struct FontFace {
 // The face of a font (cached; the GUI must be running).
 const FontFace& fontFace(const Font& font);
 
+// The font file whose advances a face takes when the family draws it with other outlines (the
+// clone of bold Tahoma has the right advances but regular-weight outlines); empty when none.
+QString metricsFileFor(const QString& family, bool bold);
+
 // The Unicode character of a code page 1250 byte.
 QChar unicodeOf(unsigned char cp1250);
 
