@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/text_encoding.h"
+#include "tools/demo_title/picture_encoders.h"
 
 namespace vd::testing {
 
@@ -37,7 +38,7 @@ void FixtureTitle::writeBytes(const std::string& relativeName,
 }
 
 void FixtureTitle::writeBmp(const std::string& relativeName, const Bitmap& picture) {
-  writeBytes(relativeName, bmpBytes(picture));
+  writeBytes(relativeName, demo::encodeBmp(picture));
 }
 
 Bitmap solidBitmap(int width, int height, Colour colour) {
@@ -45,53 +46,6 @@ Bitmap solidBitmap(int width, int height, Colour colour) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) b.setColour(x, y, colour);
   return b;
-}
-
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(v & 0xff);
-  out.push_back((v >> 8) & 0xff);
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xffff);
-  put16(out, v >> 16);
-}
-
-}  // namespace
-
-std::vector<std::uint8_t> bmpBytes(const Bitmap& picture) {
-  const int w = picture.width(), h = picture.height();
-  const int rowSize = (w * 3 + 3) / 4 * 4;
-  const std::uint32_t dataSize = static_cast<std::uint32_t>(rowSize * h);
-  std::vector<std::uint8_t> out;
-  out.push_back('B');
-  out.push_back('M');
-  put32(out, 54 + dataSize);
-  put32(out, 0);
-  put32(out, 54);
-  put32(out, 40);
-  put32(out, static_cast<std::uint32_t>(w));
-  put32(out, static_cast<std::uint32_t>(h));
-  put16(out, 1);
-  put16(out, 24);
-  put32(out, 0);
-  put32(out, dataSize);
-  put32(out, 2835);
-  put32(out, 2835);
-  put32(out, 0);
-  put32(out, 0);
-  for (int y = h - 1; y >= 0; --y) {
-    for (int x = 0; x < w; ++x) {
-      const Colour c = picture.colour(x, y);
-      out.push_back(static_cast<std::uint8_t>(blueOf(c)));
-      out.push_back(static_cast<std::uint8_t>(greenOf(c)));
-      out.push_back(static_cast<std::uint8_t>(redOf(c)));
-    }
-    for (int pad = w * 3; pad < rowSize; ++pad) out.push_back(0);
-  }
-  return out;
 }
 
 }  // namespace vd::testing

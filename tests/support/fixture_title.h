@@ -36,8 +36,6 @@ class FixtureTitle {
 
 // A picture of one colour.
 Bitmap solidBitmap(int width, int height, Colour colour);
-// The bytes of a 24-bit BMP file of the picture.
-std::vector<std::uint8_t> bmpBytes(const Bitmap& picture);
 
 // The player running headless on a fixture title.
 struct FixturePlayer {
