@@ -63,6 +63,17 @@ void showPng(TForm1& form, PictureControl& picture, const LineReader& line,
   }
 }
 
+// A new picture of the page, recorded as the line's object and tagged with the line.
+PictureControl& addLinePicture(TForm1& form, int line) {
+  const int index = form.page->addPicture();
+  PictureControl& picture = *form.page->picture(index);
+  ElementRecord& record = form.document->record(line);
+  record.set(slot::objectIndex, index);
+  record.set(slot::elementKind, kind::picture);
+  picture.tag = line;
+  return picture;
+}
+
 }  // namespace
 
 void buildPicture(TForm1& form, int line, Container* parent) {
@@ -80,12 +91,8 @@ void buildPicture(TForm1& form, int line, Container* parent) {
   }
   if (r.has("stredni")) cutFromBackground(form, r);
 
-  const int index = form.page->addPicture();
-  PictureControl& picture = *form.page->picture(index);
+  PictureControl& picture = addLinePicture(form, line);
   ElementRecord& record = doc.record(line);
-  record.set(slot::objectIndex, index);
-  record.set(slot::elementKind, kind::picture);
-  picture.tag = line;
 
   NumberList pos = r.numbers("pozice");
   int x = pos[0], y = pos[1];
@@ -141,12 +148,8 @@ void buildStoreyBackground(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
   LineReader r{form, doc.attributeLists[line]};
   form.media->loadPicture(r.get("src"));
-  const int index = form.page->addPicture();
-  PictureControl& picture = *form.page->picture(index);
+  PictureControl& picture = addLinePicture(form, line);
   ElementRecord& record = doc.record(line);
-  record.set(slot::objectIndex, index);
-  picture.tag = line;
-  record.set(slot::elementKind, kind::picture);
 
   const NumberList pos = r.numbers("pozice");
   record.set(slot::originX, pos[0]);
@@ -161,14 +164,10 @@ void buildStoreyPiece(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
   LineReader r{form, doc.attributeLists[line]};
   form.media->loadPicture(r.get("src"));
-  const int index = form.page->addPicture();
-  PictureControl& picture = *form.page->picture(index);
+  PictureControl& picture = addLinePicture(form, line);
   ElementRecord& record = doc.record(line);
-  record.set(slot::objectIndex, index);
-  record.set(slot::elementKind, kind::picture);
   record.set(slot::druh, integerAttribute(r, "druh"));
   record.set(slot::vrstva, integerAttribute(r, "vrstva"));
-  picture.tag = line;
 
   const NumberList pos = r.numbers("pozice");
   const int background = findElementLine(doc, "<lesnipatra", "", doc.currentPage);
