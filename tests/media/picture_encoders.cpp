@@ -1,7 +1,9 @@
 #include "tests/media/picture_encoders.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 #include <gif_lib.h>
@@ -80,7 +82,11 @@ void putFrame(GifFileType* gif, const GifFrameSpec& frame) {
 
 }  // namespace
 
-Bytes encodeJpeg(const Bitmap& picture, bool grey) {
+namespace {
+
+// Compresses a JPEG at quality 100; `fillRow` writes the samples of row y.
+Bytes compressJpeg(int width, int height, int components, J_COLOR_SPACE space,
+                   const std::function<void(int y, std::vector<JSAMPLE>& row)>& fillRow) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -88,25 +94,16 @@ Bytes encodeJpeg(const Bitmap& picture, bool grey) {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(picture.width());
-  info.image_height = static_cast<JDIMENSION>(picture.height());
-  info.input_components = grey ? 1 : 3;
-  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = components;
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 100, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * info.input_components);
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const std::uint32_t p = picture.argb(x, y);
-      if (grey) {
-        row[x] = green(p);
-      } else {
-        row[x * 3] = red(p);
-        row[x * 3 + 1] = green(p);
-        row[x * 3 + 2] = blue(p);
-      }
-    }
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * components);
+  for (int y = 0; y < height; ++y) {
+    fillRow(y, row);
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
   }
@@ -117,32 +114,28 @@ Bytes encodeJpeg(const Bitmap& picture, bool grey) {
   return out;
 }
 
+}  // namespace
+
+Bytes encodeJpeg(const Bitmap& picture, bool grey) {
+  return compressJpeg(picture.width(), picture.height(), grey ? 1 : 3,
+                      grey ? JCS_GRAYSCALE : JCS_RGB, [&](int y, std::vector<JSAMPLE>& row) {
+                        for (int x = 0; x < picture.width(); ++x) {
+                          const std::uint32_t p = picture.argb(x, y);
+                          if (grey) {
+                            row[x] = green(p);
+                          } else {
+                            row[x * 3] = red(p);
+                            row[x * 3 + 1] = green(p);
+                            row[x * 3 + 2] = blue(p);
+                          }
+                        }
+                      });
+}
+
 Bytes encodeJpegCmyk(int width, int height, const std::vector<std::uint8_t>& cmyk) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row;
-  for (int x = 0; x < width; ++x) row.insert(row.end(), cmyk.begin(), cmyk.end());
-  for (int y = 0; y < height; ++y) {
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
+  return compressJpeg(width, height, 4, JCS_CMYK, [&](int, std::vector<JSAMPLE>& row) {
+    for (int x = 0; x < width; ++x) std::copy(cmyk.begin(), cmyk.end(), row.begin() + x * 4);
+  });
 }
 
 Bytes encodePngRgba(const Bitmap& picture) {
