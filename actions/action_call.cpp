@@ -1,7 +1,7 @@
 #include "actions/action_call.h"
 
-#include "app/player_error.h"
-#include "document/text.h"
+#include "platform/cp1250_text.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 
 namespace vd {

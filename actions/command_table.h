@@ -25,7 +25,4 @@ struct CommandRow {
   ArgumentCheck check = ArgumentCheck::always;
 };
 
-// Every command, in the order in which the interpreter tests item 0 against them.
-std::span<const CommandRow> commandTable();
-
 }  // namespace vd

@@ -4,7 +4,7 @@
 
 #include "actions/action_call.h"
 #include "actions/run_action.h"
-#include "app/form.h"
+#include "page/form.h"
 
 namespace vd {
 namespace {

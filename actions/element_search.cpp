@@ -1,7 +1,7 @@
 #include "actions/element_search.h"
 
-#include "app/form.h"
 #include "document/lookup.h"
+#include "page/form.h"
 #include "page/tstrana.h"
 
 namespace vd {

@@ -1,26 +1,23 @@
 #include "actions/event_binding.h"
 
 #include "actions/event_routing.h"
-#include "app/form.h"
 #include "document/taplikace.h"
-#include "document/text.h"
-#include "exercises/drag_engine.h"
+#include "page/form.h"
+#include "platform/cp1250_text.h"
 #include "platform/text_encoding.h"
 
 namespace vd {
 namespace {
 
-using DownHandler = void (*)(TForm1&, Control&, MouseButton, ShiftState, int, int);
-using MoveRoute = void (*)(TForm1&, Control&, ShiftState, int, int);
 using NotifyRoute = void (*)(TForm1&, Control&);
 
-MouseHandler route(TForm1& form, DownHandler handler) {
+MouseHandler route(TForm1& form, PressEntry handler) {
   return [&form, handler](Control& c, MouseButton b, ShiftState s, int x, int y) {
     handler(form, c, b, s, x, y);
   };
 }
 
-MoveHandler route(TForm1& form, MoveRoute handler) {
+MoveHandler route(TForm1& form, MoveEntry handler) {
   return [&form, handler](Control& c, ShiftState s, int x, int y) { handler(form, c, s, x, y); };
 }
 
@@ -28,17 +25,7 @@ NotifyHandler route(TForm1& form, NotifyRoute handler) {
   return [&form, handler](Control& c) { handler(form, c); };
 }
 
-// The drag handlers of a movable element: press, move and release.
-struct DragHandlers {
-  DownHandler down;
-  MoveRoute move;
-  DownHandler up;
-};
-
-constexpr DragHandlers dragHandlers{presunMouseDown, presunMouseMove, presunMouseUp};
-constexpr DragHandlers stripDragHandlers{presunMouseDown1, presunMouseMove1, presunMouseUp1};
-
-void bindDrag(TForm1& form, Control& control, const DragHandlers& handlers) {
+void bindDrag(TForm1& form, Control& control, const DragEntries& handlers) {
   control.onMouseDown = route(form, handlers.down);
   control.onMouseMove = route(form, handlers.move);
   control.onMouseUp = route(form, handlers.up);
@@ -74,8 +61,8 @@ void bindElementEvents(TForm1& form, Control& control, int line) {
   setHint(form, control, doc.getAttribute(line, "hint"));
   if (lowerCase(doc.getAttribute(line, "cursor")) == "hand") control.cursor = Cursor::hand;
   const std::string moving = lowerCase(doc.getAttribute(line, "presouvani"));
-  if (moving == "on" || form.moveAll == 1) bindDrag(form, control, dragHandlers);
-  if (moving == "onspecialni1") bindDrag(form, control, stripDragHandlers);
+  if (moving == "on" || form.moveAll == 1) bindDrag(form, control, form.entry.drag);
+  if (moving == "onspecialni1") bindDrag(form, control, form.entry.stripDrag);
 }
 
 }  // namespace vd

@@ -1,7 +1,7 @@
 #include "actions/event_routing.h"
 
 #include "actions/run_action.h"
-#include "app/form.h"
+#include "page/form.h"
 
 namespace vd {
 

@@ -1,8 +1,8 @@
 #include "actions/action_call.h"
 #include "actions/display_commands.h"
-#include "app/form.h"
 #include "document/lookup.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 #include "page/tstrana.h"
 
 namespace vd {

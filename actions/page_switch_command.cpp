@@ -1,7 +1,7 @@
 #include "actions/action_call.h"
 #include "actions/deferral.h"
 #include "actions/display_commands.h"
-#include "app/form.h"
+#include "page/form.h"
 #include "page/page_switching.h"
 
 namespace vd {

@@ -5,10 +5,10 @@
 #include "actions/deferral.h"
 #include "actions/display_commands.h"
 #include "actions/element_search.h"
-#include "app/form.h"
-#include "document/text.h"
 #include "page/element_builder.h"
+#include "page/form.h"
 #include "page/tstrana.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 namespace {

@@ -5,9 +5,9 @@
 #include "actions/action_call.h"
 #include "actions/command_table.h"
 #include "actions/deferral.h"
-#include "app/form.h"
 #include "document/attribute_list.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 
 namespace vd {
 namespace {
@@ -26,11 +26,16 @@ void checkArguments(const ActionCall& call, const CommandRow& row) {
 }  // namespace
 
 void runAction(TForm1& form, std::string_view name, int line) {
+  form.entry.runAction(form, name, line);
+}
+
+void interpretAction(TForm1& form, std::span<const CommandRow> commands, std::string_view name,
+                     int line) {
   ActionCall call{form, std::string(name), line, actionText(form, name, line), {}};
   if (call.text.empty()) call.text = "-";
   call.items = splitText("-", call.text);
   // Each row tests the current item 0, so a command that rewrites it hands over to a later row.
-  for (const CommandRow& row : commandTable()) {
+  for (const CommandRow& row : commands) {
     if (call.word() != row.word) continue;
     checkArguments(call, row);
     row.run(call);

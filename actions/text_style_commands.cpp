@@ -4,10 +4,10 @@
 
 #include "actions/action_call.h"
 #include "actions/display_commands.h"
-#include "app/form.h"
 #include "document/taplikace.h"
-#include "document/text.h"
+#include "page/form.h"
 #include "page/tstrana.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 namespace {

@@ -3,8 +3,8 @@
 #include "actions/action_call.h"
 #include "actions/display_commands.h"
 #include "actions/element_search.h"
-#include "app/form.h"
 #include "document/lookup.h"
+#include "page/form.h"
 
 namespace vd {
 namespace {

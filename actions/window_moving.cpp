@@ -1,6 +1,6 @@
 #include "actions/window_moving.h"
 
-#include "app/form.h"
+#include "page/form.h"
 
 namespace vd {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "document/text.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 namespace {

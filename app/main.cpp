@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/form.h"
 #include "app/page_renderer.h"
+#include "app/player_entry_points.h"
 #include "app/script_runner.h"
+#include "page/form.h"
 #include "platform/font.h"
 #include "platform/gui.h"
 #include "platform/platform.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path programDir =
       options.titleDir ? std::filesystem::absolute(*options.titleDir) : executableDir();
   const auto platform = makePlatform(options);
-  vd::TForm1 form(*platform, programDir);
+  vd::TForm1 form(*platform, programDir, vd::playerEntryPoints());
   try {
     form.formCreate();
   } catch (const std::exception& e) {

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/form.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 #include "page/page_switching.h"
 #include "platform/image_file.h"
 #include "platform/text_encoding.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "actions/run_action.h"
-#include "app/form.h"
 #include "app/state_dump.h"
 #include "document/lookup.h"
 #include "document/taplikace.h"
-#include "document/text.h"
+#include "page/form.h"
 #include "page/line_objects.h"
 #include "page/page_switching.h"
+#include "platform/cp1250_text.h"
 #include "platform/image_file.h"
 #include "platform/text_encoding.h"
 

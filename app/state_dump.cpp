@@ -5,9 +5,9 @@
 #include <map>
 #include <string_view>
 
-#include "app/form.h"
 #include "app/json_writer.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 #include "page/jst_label.h"
 #include "page/tstrana.h"
 #include "platform/text_encoding.h"

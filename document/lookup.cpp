@@ -4,7 +4,7 @@
 
 #include "document/attribute_list.h"
 #include "document/taplikace.h"
-#include "document/text.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 

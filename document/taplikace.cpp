@@ -1,10 +1,10 @@
 #include "document/taplikace.h"
 
-#include "app/player_error.h"
-#include "document/text.h"
 #include "media/scrambling.h"
 #include "media/tbuffik.h"
+#include "platform/cp1250_text.h"
 #include "platform/platform.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 
 namespace vd {

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/form.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 #include "page/tstrana.h"
 
 namespace vd {

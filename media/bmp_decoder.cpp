@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/player_error.h"
 #include "media/decoders.h"
+#include "platform/player_error.h"
 
 // Windows bitmaps: 1, 4, 8, 16, 24 and 32 bits per pixel, rows bottom-up or top-down,
 // uncompressed, with bit-field masks, or run-length encoded (8 and 4 bits).

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/player_error.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 
 namespace vd {

@@ -5,8 +5,8 @@
 
 #include <gif_lib.h>
 
-#include "app/player_error.h"
 #include "media/decoders.h"
+#include "platform/player_error.h"
 
 // GIF pictures through giflib: every frame is composed onto the logical screen as the previous
 // frame's disposal method leaves it; transparent pixels get alpha 0.

@@ -5,8 +5,8 @@
 
 #include <jpeglib.h>
 
-#include "app/player_error.h"
 #include "media/decoders.h"
+#include "platform/player_error.h"
 
 // JPEG pictures through libjpeg. The library reports errors by calling `error_exit`, which jumps
 // back into `readJpeg`; nothing with a destructor lives in that function's frame.

@@ -2,8 +2,8 @@
 
 #include <png.h>
 
-#include "app/player_error.h"
 #include "media/decoders.h"
+#include "platform/player_error.h"
 
 // PNG pictures through libpng's simplified reader: palette and grey pictures are expanded, 16-bit
 // samples reduced, and the alpha channel kept (not premultiplied).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/text.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 

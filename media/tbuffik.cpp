@@ -4,12 +4,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/player_error.h"
-#include "document/text.h"
 #include "media/decoders.h"
 #include "media/file_names.h"
 #include "media/scrambling.h"
+#include "platform/cp1250_text.h"
 #include "platform/platform.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 
 namespace vd {

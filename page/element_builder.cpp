@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/form.h"
 #include "document/taplikace.h"
 #include "media/tbuffik.h"
+#include "page/form.h"
 #include "page/picture_elements.h"
 #include "page/text_elements.h"
 
@@ -19,16 +19,7 @@ void buildPageBackground(TForm1& form, int line, Container*) {
   form.Image1->canvas().draw(0, 0, form.media->workBitmap);
 }
 
-void buildNothing(TForm1&, int, Container*) {}
-
-using Builder = void (*)(TForm1&, int, Container*);
-
-struct TagBuilder {
-  std::string_view tag;
-  Builder build;
-};
-
-// Every tag a line can start with and what it builds.
+// The tags of the page layer and what they build; the game hosts come from the layers above.
 constexpr TagBuilder builders[] = {
     {"<page", buildPageBackground},
     {"<img", buildPicture},
@@ -41,12 +32,6 @@ constexpr TagBuilder builders[] = {
     {"<textjst", buildJustifiedText},
     {"<flash", buildFlash},
     {"<panel", buildPanel},
-    {"<puzzle", buildNothing},
-    {"<odkryvacka", buildNothing},
-    {"<odkryvackastara", buildNothing},
-    {"<otazky", buildNothing},
-    {"<kvizstromy", buildNothing},
-    {"<spojovani", buildNothing},
     {"<spusti", buildStartAction},
 };
 
@@ -57,10 +42,13 @@ void buildElement(TForm1& form, int line, Container* parent) {
   if (!doc.validLine(line)) return;
   doc.record(line).set(slot::objectIndex, -1);
   const std::string& tag = doc.attributeLists[line][0];
-  for (const auto& entry : builders) {
-    if (entry.tag == tag) {
-      entry.build(form, line, parent);
-      return;
+  for (const std::span<const TagBuilder> table :
+       {std::span<const TagBuilder>(builders), form.entry.moreBuilders}) {
+    for (const TagBuilder& entry : table) {
+      if (entry.tag == tag) {
+        entry.build(form, line, parent);
+        return;
+      }
     }
   }
 }

@@ -1,9 +1,9 @@
 #include "page/element_setup.h"
 
-#include "app/form.h"
 #include "document/element_record.h"
 #include "document/lookup.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 #include "page/line_reader.h"
 #include "page/tstrana.h"
 

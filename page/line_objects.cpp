@@ -1,7 +1,7 @@
 #include "page/line_objects.h"
 
-#include "app/form.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 #include "page/tstrana.h"
 
 namespace vd {

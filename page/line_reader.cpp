@@ -1,7 +1,7 @@
 #include "page/line_reader.h"
 
-#include "app/player_error.h"
-#include "document/text.h"
+#include "platform/cp1250_text.h"
+#include "platform/player_error.h"
 
 namespace vd {
 

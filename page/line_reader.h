@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/form.h"
 #include "document/attribute_list.h"
 #include "document/lookup.h"
 #include "document/taplikace.h"
+#include "page/form.h"
 
 namespace vd {
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "actions/window_moving.h"
-#include "app/form.h"
 #include "document/taplikace.h"
-#include "exercises/drag_engine.h"
 #include "page/element_builder.h"
+#include "page/form.h"
 #include "page/tstrana.h"
 #include "platform/text_encoding.h"
 
@@ -22,10 +20,10 @@ void addMoveBar(TForm1& form) {
   bar->hint = utf8ToCp1250("Můžete přesouvat toto okno");
   bar->showHint = true;
   bar->onMouseDown = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-    presunMouseDown(form, c, b, s, x, y);
+    form.entry.drag.down(form, c, b, s, x, y);
   };
   bar->onMouseMove = [&form](Control& c, ShiftState s, int x, int y) {
-    formPresun(form, c, s, x, y);
+    form.entry.moveWindow(form, c, s, x, y);
   };
   bar->show();
 }

@@ -1,9 +1,9 @@
 #include "page/picture_drawing.h"
 
 #include "document/attribute_list.h"
-#include "document/text.h"
 #include "page/colour_value.h"
 #include "platform/controls.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "actions/event_binding.h"
-#include "app/form.h"
 #include "document/lookup.h"
 #include "document/taplikace.h"
 #include "media/tbuffik.h"
 #include "page/element_setup.h"
+#include "page/form.h"
 #include "page/line_reader.h"
 #include "page/picture_drawing.h"
 #include "page/tstrana.h"
@@ -128,7 +127,7 @@ void buildPicture(TForm1& form, int line, Container* parent) {
   }
 
   picture.bringToFront();
-  bindElementEvents(form, picture, line);
+  form.entry.bindElementEvents(form, picture, line);
   picture.setParent(parentOrWindow(form, parent));
   if (r.has("center")) {
     const NumberList box = r.numbers("center");
@@ -200,7 +199,7 @@ void buildStoreyPiece(TForm1& form, int line, Container* parent) {
   if (r.has("transparent")) makeTopLeftTransparent(picture);
   picture.bringToFront();
   picture.cursor = Cursor::hand;
-  bindElementEvents(form, picture, line);
+  form.entry.bindElementEvents(form, picture, line);
   picture.setParent(parentOrWindow(form, parent));
   applyVisibleAndEnabled(picture, r);
 }

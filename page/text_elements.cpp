@@ -2,15 +2,12 @@
 
 #include <string_view>
 
-#include "actions/event_binding.h"
-#include "actions/run_action.h"
-#include "app/form.h"
 #include "document/element_record.h"
 #include "document/taplikace.h"
-#include "games/flash_captions.h"
 #include "media/file_names.h"
 #include "page/colour_value.h"
 #include "page/element_setup.h"
+#include "page/form.h"
 #include "page/jst_label.h"
 #include "page/line_reader.h"
 #include "page/text_formatting.h"
@@ -35,23 +32,8 @@ void placeFromLine(Control& control, const LineReader& r) {
   control.setBounds(pos[0], pos[1], size[0], size[1]);
 }
 
-// What the `timer` attribute of a Flash line does to Timer3.
-struct CaptionTimer {
-  std::string_view value;
-  int intervalMs;
-  std::string_view handlerName;
-  void (*handler)(TForm1&);
-  bool tagsMovie;  // Timer3's Tag := the movie's index
-};
-
-constexpr CaptionTimer captionTimers[] = {
-    {"animace1", 500, "animace1", animace1, false},
-    {"animace2", 750, "Animace2", Animace2, false},
-    {"wait", 25, "Timer3Wait", Timer3Wait, true},
-};
-
 void startCaptionTimer(TForm1& form, std::string_view value, int movieIndex) {
-  for (const auto& entry : captionTimers) {
+  for (const FlashTimerSetting& entry : form.entry.flashTimers) {
     if (entry.value != value) continue;
     form.Timer3.setInterval(entry.intervalMs);
     form.Timer3.setHandler(std::string(entry.handlerName),
@@ -71,7 +53,7 @@ void buildText(TForm1& form, int line, Container* parent) {
   label.tag = line;
   label.bringToFront();
   setupTextLabel(form, label, line);
-  bindElementEvents(form, label, line);
+  form.entry.bindElementEvents(form, label, line);
   label.setParent(parentOrWindow(form, parent));
   const LineReader r = readLine(form, line);
   if (r.has("parent")) putIntoPanel(form, label, r.get("parent"));
@@ -86,7 +68,7 @@ void buildJustifiedText(TForm1& form, int line, Container* parent) {
   label.tag = line;
   label.bringToFront();
   setupJustifiedLabel(form, label, line);
-  bindElementEvents(form, label, line);
+  form.entry.bindElementEvents(form, label, line);
   label.setParent(parentOrWindow(form, parent));
   applyVisibleAndEnabled(label, readLine(form, line));
 }
@@ -120,12 +102,12 @@ void buildPanel(TForm1& form, int line, Container* parent) {
   const LineReader r = readLine(form, line);
   placeFromLine(panel, r);
   if (r.has("color")) panel.colour = colourValue(r.get("color"), colours::buttonFace);
-  bindElementEvents(form, panel, line);
+  form.entry.bindElementEvents(form, panel, line);
   if (r.get("visible") == "yes") panel.show();
 }
 
 void buildStartAction(TForm1& form, int line, Container*) {
-  runAction(form, form.document->getAttribute(line, "prikaz"), -1);
+  form.entry.runAction(form, form.document->getAttribute(line, "prikaz"), -1);
 }
 
 }  // namespace vd

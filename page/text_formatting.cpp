@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/form.h"
-#include "document/text.h"
 #include "media/tbuffik.h"
 #include "page/colour_value.h"
+#include "page/form.h"
 #include "page/jst_label.h"
 #include "page/line_reader.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 namespace {

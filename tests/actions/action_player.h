@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/form.h"
+#include "page/form.h"
 #include "platform/controls.h"
 #include "tests/support/fixture_title.h"
 

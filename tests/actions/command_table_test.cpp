@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/command_table.h"
+#include "app/command_table.h"
 
 namespace vd {
 namespace {

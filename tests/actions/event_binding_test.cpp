@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/form.h"
+#include "page/form.h"
 #include "page/page_switching.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player_error.h"
 #include "media/scrambling.h"
+#include "platform/player_error.h"
 #include "tests/document/document_fixture.h"
 
 namespace vd {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/player_error.h"
 #include "media/decoders.h"
+#include "platform/player_error.h"
 #include "tests/media/picture_encoders.h"
 
 namespace vd {

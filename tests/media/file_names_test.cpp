@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player_error.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 #include "tests/support/fixture_title.h"
 

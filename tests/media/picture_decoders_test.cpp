@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/player_error.h"
 #include "media/decoders.h"
+#include "platform/player_error.h"
 #include "tests/media/picture_encoders.h"
 
 namespace vd {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/text.h"
+#include "platform/cp1250_text.h"
 
 namespace vd {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player_error.h"
-#include "document/text.h"
 #include "media/scrambling.h"
+#include "platform/cp1250_text.h"
 #include "platform/platform.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 #include "tests/media/picture_encoders.h"
 #include "tests/support/fixture_title.h"

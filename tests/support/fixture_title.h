@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form.h"
+#include "app/player_entry_points.h"
+#include "page/form.h"
 #include "platform/bitmap.h"
 #include "platform/platform.h"
 
@@ -39,7 +40,8 @@ Bitmap solidBitmap(int width, int height, Colour colour);
 
 // The player running headless on a fixture title.
 struct FixturePlayer {
-  explicit FixturePlayer(const std::filesystem::path& titleDir) : form(platform, titleDir) {}
+  explicit FixturePlayer(const std::filesystem::path& titleDir)
+      : form(platform, titleDir, playerEntryPoints()) {}
   // Runs the start-up: loads the document and shows page 1.
   void start() { form.formCreate(); }
 

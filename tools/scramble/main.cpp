@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/text.h"
 #include "media/scrambling.h"
+#include "platform/cp1250_text.h"
 
 namespace {
 

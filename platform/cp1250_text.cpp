@@ -1,4 +1,4 @@
-#include "document/text.h"
+#include "platform/cp1250_text.h"
 
 #include <array>
 #include <limits>

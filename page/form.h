@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "page/entry_points.h"
+#include "page/work_table.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/platform.h"
@@ -20,20 +22,13 @@ class Tbuffik;
 class Tstrana;
 class TJstLabel;
 
-// The shared exercise table: rows 0 to 600 of 20 signed 32-bit fields.
-struct WorkTable {
-  static constexpr int rowCount = 601;
-  static constexpr int fieldCount = 20;
-  std::array<std::array<std::int32_t, fieldCount>, rowCount> rows{};
-  std::int32_t& at(int row, int field) { return rows.at(row).at(field); }
-};
-
 // The main window `Form1` with its fixed controls, its six timers, the three central objects and
 // the state that the player's parts share.
 class TForm1 {
  public:
-  // Creates the window with its fixed controls and timers (all timers disabled).
-  TForm1(Platform& platform, std::filesystem::path programDir);
+  // Creates the window with its fixed controls and timers (all timers disabled). `entry` are the
+  // layers above the page layer, which the form calls back.
+  TForm1(Platform& platform, std::filesystem::path programDir, const EntryPoints& entry);
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -43,6 +38,7 @@ class TForm1 {
   void formCreate();
 
   Platform& platform;
+  const EntryPoints entry;
   Window window;  // Form1
 
   std::shared_ptr<PictureControl> Image1;

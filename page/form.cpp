@@ -1,8 +1,6 @@
-#include "app/form.h"
+#include "page/form.h"
 
-#include "actions/deferral.h"
 #include "document/taplikace.h"
-#include "games/flash_captions.h"
 #include "media/tbuffik.h"
 #include "page/jst_label.h"
 #include "page/page_switching.h"
@@ -66,8 +64,9 @@ Point windowPlacement(Size screen) {
 
 }  // namespace
 
-TForm1::TForm1(Platform& p, std::filesystem::path dir)
+TForm1::TForm1(Platform& p, std::filesystem::path dir, const EntryPoints& entryPoints)
     : platform(p),
+      entry(entryPoints),
       window(p),
       Timer1(p.scheduler(), "Timer1", 1),
       Timer2(p.scheduler(), "Timer2", 1),
@@ -81,12 +80,7 @@ TForm1::TForm1(Platform& p, std::filesystem::path dir)
   window.font = Font{"MS Sans Serif", -11, {}, colours::black, 1};
   window.setBounds(0, 0, windowWidth, windowHeight);
   createFixedControls(*this);
-  Timer1.setHandler("vyvolej_pozdeji", [this] { vyvolej_pozdeji(*this); });
-  Timer2.setHandler("Timerluz", nullptr);
-  Timer3.setHandler("Animace2", [this] { Animace2(*this); });
-  Timer4.setHandler("Timer4timer", [this] { Timer4timer(*this); });
-  Timer5.setHandler("Timer5Timer", nullptr);
-  Timer6.setHandler("vodatece", nullptr);
+  entry.bindTimers(*this);
   platform.onError = [this](const std::exception& e) { reportError(e); };
 }
 

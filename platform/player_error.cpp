@@ -1,4 +1,4 @@
-#include "app/player_error.h"
+#include "platform/player_error.h"
 
 #include "platform/text_encoding.h"
 
