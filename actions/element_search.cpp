@@ -1,31 +1,13 @@
 #include "actions/element_search.h"
 
-#include "document/lookup.h"
 #include "page/form.h"
-#include "page/tstrana.h"
+#include "page/page_elements.h"
 
 namespace vd {
 
-std::vector<int> findAllElementLines(const Taplikace& doc, std::string_view item) {
-  const std::string search = searchText("name", item);
-  std::vector<int> lines;
-  for (int line = findElementLine(doc, search, "", doc.currentPage); line >= 0;
-       line = findElementLineFrom(doc, search, "", doc.currentPage, line + 1)) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-Control* shownObjectOfLine(const TForm1& form, int line) {
-  const ElementRecord& record = form.document->record(line);
-  const int elementKind = record.get(slot::elementKind);
-  if (elementKind == kind::panel) return nullptr;
-  return form.page->objectOfKind(elementKind, record.get(slot::objectIndex));
-}
-
 void forEachNamedObject(const TForm1& form, std::string_view item,
                         const std::function<void(Control&, int elementKind)>& fn) {
-  for (int line : findAllElementLines(*form.document, item)) {
+  for (int line : elementLines(form, "name", item)) {
     if (Control* object = shownObjectOfLine(form, line)) {
       fn(*object, form.document->record(line).get(slot::elementKind));
     }

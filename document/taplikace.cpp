@@ -152,4 +152,10 @@ ElementRecord& Taplikace::record(int line) {
   return scratchRecord_;
 }
 
+const ElementRecord& Taplikace::record(int line) const {
+  if (validLine(line) && line < static_cast<int>(elementRecords.size()))
+    return elementRecords[line];
+  return zeroRecord_;
+}
+
 }  // namespace vd

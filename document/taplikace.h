@@ -48,9 +48,12 @@ class Taplikace {
   int pageNumber(std::string_view name) const;
   // The record of a line (lines outside the document get a scratch record, zeroed on every call).
   ElementRecord& record(int line);
+  // The record of a line; a zero record for lines outside the document.
+  const ElementRecord& record(int line) const;
 
  private:
   ElementRecord scratchRecord_;
+  static constexpr ElementRecord zeroRecord_{};
 };
 
 }  // namespace vd
