@@ -71,6 +71,7 @@ class HostWidget : public QWidget {
     if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
       live->host = this;
       live->cursorChanged = [this] { updateCursor(); };
+      live->systemMoveStarted = [this] { endPressForSystemMove(); };
     }
     tickTimer_.setSingleShot(true);
     tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -86,7 +87,10 @@ class HostWidget : public QWidget {
   ~HostWidget() override {
     window_.onInvalidate = nullptr;
     platform_.scheduler().onChanged = nullptr;
-    if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) live->cursorChanged = nullptr;
+    if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
+      live->cursorChanged = nullptr;
+      live->systemMoveStarted = nullptr;
+    }
   }
 
  protected:
@@ -98,6 +102,7 @@ class HostWidget : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* e) override {
+    ignoreRelease_ = false;
     if (const auto b = buttonOf(e->button())) window_.mouseDown(pointOf(e), *b);
     afterInput();
   }
@@ -108,6 +113,10 @@ class HostWidget : public QWidget {
   }
 
   void mouseReleaseEvent(QMouseEvent* e) override {
+    if (ignoreRelease_ && e->button() == Qt::LeftButton) {
+      ignoreRelease_ = false;
+      return;
+    }
     if (const auto b = buttonOf(e->button())) window_.mouseUp(pointOf(e), *b);
     afterInput();
   }
@@ -135,6 +144,17 @@ class HostWidget : public QWidget {
     syncWindowState();
     updateCursor();
     followHint();
+  }
+
+  // The window system moves the window now and keeps the release to itself, so the press ends
+  // here for the controls; a release that still arrives later belongs to no press.
+  void endPressForSystemMove() {
+    QTimer::singleShot(0, this, [this] {
+      if (!window_.buttonsHeld().left) return;
+      ignoreRelease_ = true;
+      window_.mouseUp(window_.pointer(), MouseButton::left);
+      afterInput();
+    });
   }
 
   void tick() {
@@ -214,6 +234,7 @@ class HostWidget : public QWidget {
   const Control* hintControl_ = nullptr;
   bool stayOnTop_ = false;
   bool closing_ = false;
+  bool ignoreRelease_ = false;
 };
 
 }  // namespace
