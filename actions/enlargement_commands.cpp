@@ -90,7 +90,8 @@ void maxd(ActionCall& call) {
   PictureControl* photo = namedPicture(form, "name", "ramecek2");
   if (photo) {
     // The photograph's name drops the code's third character: "prd5" is velkeobr/pr5.jpg.
-    const std::string photoCode = code.substr(0, 2) + code.substr(std::min<std::size_t>(3, code.size()));
+    const std::string photoCode =
+        code.substr(0, 2) + code.substr(std::min<std::size_t>(3, code.size()));
     form.media->loadPicture("buffer:velkeobr/" + photoCode + ".jpg");
     placeEnlargementPhoto(*photo, form.media->workBitmap);
   }

@@ -19,8 +19,8 @@ int limited(int value, int low, int high) {
 Point keepBarReachable(Point place, const Control& bar, Rect desktop) {
   const Point inWindow = bar.windowOrigin();
   const int grip = std::min(bar.width(), reachableBarWidth);
-  const int barLeft = limited(place.x + inWindow.x, desktop.left - (bar.width() - grip),
-                              desktop.right - grip);
+  const int barLeft =
+      limited(place.x + inWindow.x, desktop.left - (bar.width() - grip), desktop.right - grip);
   const int barTop = limited(place.y + inWindow.y, desktop.top, desktop.bottom - bar.height());
   return Point{barLeft - inWindow.x, barTop - inWindow.y};
 }

@@ -61,9 +61,9 @@ TEST_F(FileCommands, WebAddressesAndTitleFilesGoToTheDesktopOpener) {
 }
 
 TEST_F(FileCommands, FilesOutsideTheTitleFolderAreRefused) {
-  for (const char* action : {"spustifile-../venku.txt", "spustifile-/etc/passwd",
-                             "spustifile-media/odkaz.txt", "spustifile-", "spustifile-.",
-                             "ulozfile-media/odkaz.txt", "spustifile"}) {
+  for (const char* action :
+       {"spustifile-../venku.txt", "spustifile-/etc/passwd", "spustifile-media/odkaz.txt",
+        "spustifile-", "spustifile-.", "ulozfile-media/odkaz.txt", "spustifile"}) {
     platform().messages.clear();
     p.run(action);
     EXPECT_EQ(p.messages().size(), 1u) << action;

@@ -33,8 +33,8 @@ std::string fixedNamePage() {
   page += text("name=\"stitek1\" name1=\"stit1,stit10\"");
   page += text("name=\"stitek2\" name1=\"stit2\"");
   page += text("name=\"stitek3\" name1=\"stit3 stit1\"");
-  for (int k = 1; k <= 8; ++k) page += picture("name=\"det" + std::to_string(k) + "\" name1=\"d" +
-                                               std::to_string(k) + "\"");
+  for (int k = 1; k <= 8; ++k)
+    page += picture("name=\"det" + std::to_string(k) + "\" name1=\"d" + std::to_string(k) + "\"");
   page += picture("name=\"piece0\" vrstva=\"x\" promena=\"15,0\"");
   page += picture("name=\"piece1\" vrstva=\"x\" promena=\"15,1\"");
   page += picture("name=\"piece2\" vrstva=\"x\" promena=\"15,2\"");
@@ -105,8 +105,8 @@ TEST_F(FixedNames, TheCarouselStepsFromTheHighestVisiblePictureAndWrapsAround) {
     const char* action;
     const char* shown;
   } cases[] = {
-      {{}, "rightpopis-x", "stit2"},  {{}, "leftpopis-x", "stit8"},
-      {{8}, "rightpopis-x", "stit1"}, {{1}, "leftpopis-x", "stit8"},
+      {{}, "rightpopis-x", "stit2"},    {{}, "leftpopis-x", "stit8"},
+      {{8}, "rightpopis-x", "stit1"},   {{1}, "leftpopis-x", "stit8"},
       {{2, 5}, "rightpopis-", "stit6"}, {{2, 5}, "leftpopis-x", "stit4"},
   };
   for (const auto& c : cases) {
