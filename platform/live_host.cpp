@@ -103,11 +103,13 @@ class HostWidget : public QWidget {
 
   void mousePressEvent(QMouseEvent* e) override {
     ignoreRelease_ = false;
+    shownAgain();
     if (const auto b = buttonOf(e->button())) window_.mouseDown(pointOf(e), *b);
     afterInput();
   }
 
   void mouseMoveEvent(QMouseEvent* e) override {
+    shownAgain();
     window_.mouseMove(pointOf(e));
     afterInput();
   }
@@ -135,7 +137,7 @@ class HostWidget : public QWidget {
   }
 
   void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::WindowStateChange) window_.minimized = isMinimized();
+    if (e->type() == QEvent::WindowStateChange && !isMinimized()) shownAgain();
     QWidget::changeEvent(e);
   }
 
@@ -155,6 +157,14 @@ class HostWidget : public QWidget {
       window_.mouseUp(window_.pointer(), MouseButton::left);
       afterInput();
     });
+  }
+
+  // The window is on the screen again after a minimise: restored by the user, which some window
+  // systems (Wayland) do not report but the mouse over the window shows.
+  void shownAgain() {
+    if (!minimizing_) return;
+    minimizing_ = false;
+    window_.minimized = false;
   }
 
   void tick() {
@@ -222,7 +232,10 @@ class HostWidget : public QWidget {
       setFixedSize(window_.width(), window_.height());
     }
     if (pos() != QPoint(window_.left(), window_.top())) move(window_.left(), window_.top());
-    if (window_.minimized && !isMinimized()) showMinimized();
+    if (window_.minimized && !minimizing_) {
+      minimizing_ = true;
+      showMinimized();
+    }
   }
 
   Window& window_;
@@ -235,6 +248,7 @@ class HostWidget : public QWidget {
   bool stayOnTop_ = false;
   bool closing_ = false;
   bool ignoreRelease_ = false;
+  bool minimizing_ = false;  // minimised on the player's request and not yet seen again
 };
 
 }  // namespace
