@@ -30,7 +30,8 @@ bool liesBelow(const fs::path& path, const fs::path& folder) {
 fs::path titleFile(const TForm1& form, const std::string& name) {
   fs::path path = resolveMediaPath(form.programDir, name);
   if (!liesBelow(path, form.programDir)) {
-    throw PlayerError(utf8ToCp1250("Název souboru vede mimo adresář programu: ") + name);
+    throw PlayerError(utf8ToCp1250("Název souboru vede mimo adresář programu: ") +
+                      messageFileName(name));
   }
   return path;
 }
