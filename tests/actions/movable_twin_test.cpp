@@ -22,6 +22,10 @@ constexpr const char* page =
     "<img src=\"media/t.bmp\" name=\"tl\" name1=\"z6\" pozice=\"600,600\" visible=\"no\">\n"
     "<img src=\"media/p.bmp\" name=\"alone\" name1=\"7\" pozice=\"300,100\" "
     "ondown=\"zapnipresun\">\n"
+    "<img src=\"media/p.bmp\" name=\"pm\" name1=\"8\" pozice=\"400,100\" "
+    "ondown=\"zapnipresunluz\">\n"
+    "<img src=\"media/t.bmp\" name=\"tm\" name1=\"z8\" pozice=\"600,600\" presouvani=\"on\" "
+    "visible=\"no\">\n"
     "</page>\n";
 
 // What a control's press and move handlers received.
@@ -78,6 +82,15 @@ TEST_F(MovableTwins, TheLuzTwinIsCentredOnThePressPoint) {
   EXPECT_FALSE(p.visible("pl"));
   EXPECT_EQ(p.object("tl")->bounds(), (Rect{190, 97, 230, 127}));
   EXPECT_EQ(twin.presses, std::vector<Point>{Point(20, 15)});
+}
+
+TEST_F(MovableTwins, AMovableTwinFollowsThePointerWithoutASecondPress) {
+  press(Point{410, 112});
+  EXPECT_EQ(p.object("tm")->bounds(), (Rect{390, 97, 430, 127}));
+  for (Point at : {Point{430, 130}, Point{460, 162}}) window().mouseMove(at);
+  window().mouseUp(Point{460, 162}, MouseButton::left);
+  EXPECT_EQ(p.object("tm")->bounds(), (Rect{440, 147, 480, 177}));
+  EXPECT_FALSE(p.visible("pm"));
 }
 
 TEST_F(MovableTwins, WithoutTwinThePictureOnlyHides) {
