@@ -30,10 +30,10 @@ std::optional<QTransform> showAll(const QRectF& stage, Size size) {
 }  // namespace
 
 struct FlashPlayer::Playback {
-  Playback(std::shared_ptr<const swf::Movie> m, bool playing) : movie(m), stage(m, playing) {}
-  std::shared_ptr<const swf::Movie> movie;
-  swf::Stage stage;
-  swf::StageRenderer renderer;
+  Playback(std::shared_ptr<const flash::Movie> m, bool playing) : movie(m), stage(m, playing) {}
+  std::shared_ptr<const flash::Movie> movie;
+  flash::Stage stage;
+  flash::StageRenderer renderer;
   long long clockStartMs = 0;
   long long framesPlayed = 0;  // frame periods played since clockStartMs
   std::unique_ptr<Timer> heartbeat;
@@ -72,7 +72,7 @@ void FlashPlayer::setMovie(const std::string& path) {
   playing_ = playing();
   movie_ = path;
   playback_.reset();
-  if (auto movie = swf::readMovieFile(path)) {
+  if (auto movie = flash::readMovieFile(path)) {
     playback_ = std::make_unique<Playback>(std::move(movie), playing_);
     if (pendingFrame_) playback_->stage.gotoFrame(*pendingFrame_);
     pendingFrame_.reset();
@@ -173,7 +173,7 @@ void FlashPlayer::catchUp() const {
   const long long elapsed = std::max(0LL, nowMs() - p.clockStartMs);
   const long long due = elapsed * rate / kMsPerFixedRate;
   // After a long pause the movie skips what it cannot play in reasonable time.
-  p.framesPlayed = std::max(p.framesPlayed, due - swf::limits::maxCatchUpFrames);
+  p.framesPlayed = std::max(p.framesPlayed, due - flash::limits::maxCatchUpFrames);
   for (; p.framesPlayed < due; ++p.framesPlayed) p.stage.tick();
 }
 

@@ -57,7 +57,7 @@ std::optional<SwfHeader> readSwfHeader(Bytes bytes) {
                                   std::min(kMaxBodyHeaderSize, declaredBody));
 
   try {
-    swf::SwfStream in(body);
+    flash::SwfStream in(body);
     const int bits = static_cast<int>(in.bits(5));
     const int xMin = in.signedBits(bits);
     const int xMax = in.signedBits(bits);
@@ -67,7 +67,7 @@ std::optional<SwfHeader> readSwfHeader(Bytes bytes) {
     h.frameRateFixed = in.u16();
     h.frameCount = in.u16();
     h.bodyHeaderSize = in.position();
-  } catch (const swf::SwfDamage&) {
+  } catch (const flash::SwfDamage&) {
     return std::nullopt;
   }
   if (h.stageTwips.right < h.stageTwips.left || h.stageTwips.bottom < h.stageTwips.top) {

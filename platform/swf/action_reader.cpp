@@ -1,6 +1,6 @@
 #include "platform/swf/action_reader.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 // The actions without data that are kept.
@@ -53,4 +53,4 @@ ActionList readActions(SwfStream& in, ReadBudget& budget) {
   return list;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

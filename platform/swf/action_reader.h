@@ -4,11 +4,11 @@
 #include "platform/swf/read_budget.h"
 #include "platform/swf/swf_stream.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 // Reads action records up to their end record (or the end of the data). The frame actions
 // (stop, play, go to a frame or label, next and previous frame) and the target setting are kept;
 // every other action is skipped by its length.
 ActionList readActions(SwfStream& in, ReadBudget& budget);
 
-}  // namespace vd::swf
+}  // namespace vd::flash

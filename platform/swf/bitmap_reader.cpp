@@ -6,7 +6,7 @@
 #include "platform/swf/jpeg_image.h"
 #include "platform/swf_body.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 void checkSize(long long width, long long height, ReadBudget& budget) {
@@ -153,4 +153,4 @@ QImage readLosslessBitmap(SwfStream& in, bool withAlpha, ReadBudget& budget) {
   throw SwfDamage("unknown lossless bitmap format");
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -3,7 +3,7 @@
 #include "platform/swf/action_reader.h"
 #include "platform/swf/swf_records.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 // Sizes of the filters a record may carry, by filter id; the gradient filters (4 and 7) and the
@@ -70,4 +70,4 @@ Button readButton(SwfStream& in, int version, ReadBudget& budget) {
   return button;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 int channel(int value, int multiply, int add) {
@@ -37,4 +37,4 @@ ColourTransform ColourTransform::after(const ColourTransform& inner) const {
   return out;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <array>
 
-namespace vd::swf {
+namespace vd::flash {
 
 // A colour transform: each channel (red, green, blue, alpha) becomes
 // channel * multiply / 256 + add, clamped to 0..255.
@@ -20,4 +20,4 @@ struct ColourTransform {
   friend bool operator==(const ColourTransform&, const ColourTransform&) = default;
 };
 
-}  // namespace vd::swf
+}  // namespace vd::flash

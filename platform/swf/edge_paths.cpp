@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 QPointF pointOf(EdgePoint p) {
@@ -89,4 +89,4 @@ QPainterPath outlinesInOrder(const std::vector<Edge>& edges) {
   return path;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

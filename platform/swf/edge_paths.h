@@ -8,7 +8,7 @@
 // styles on its left and right side; the edges of one fill come in any order and direction, so
 // they are linked end to start into closed outlines here.
 
-namespace vd::swf {
+namespace vd::flash {
 
 struct EdgePoint {
   std::int64_t x = 0;
@@ -37,4 +37,4 @@ QPainterPath strokeLines(const std::vector<Edge>& edges, bool keepOpen);
 // of the one before (glyphs are drawn this way).
 QPainterPath outlinesInOrder(const std::vector<Edge>& edges);
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -12,7 +12,7 @@
 // JPEG through libjpeg. The library reports errors by calling `error_exit`, which jumps back into
 // `readJpeg`; nothing with a destructor lives in that function's frame.
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 constexpr J_COLOR_SPACE kPixelLayout =
@@ -94,4 +94,4 @@ JpegResult decodeJpeg(Bytes tables, Bytes data, QImage& out) {
   return result;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

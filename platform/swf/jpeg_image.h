@@ -4,7 +4,7 @@
 
 #include "platform/swf/swf_stream.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 enum class JpegResult { decoded, damaged, tooLarge };
 
@@ -14,4 +14,4 @@ enum class JpegResult { decoded, damaged, tooLarge };
 // `out` is an opaque picture; pictures above the bitmap limits are refused before decoding.
 JpegResult decodeJpeg(Bytes tables, Bytes data, QImage& out);
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -1,6 +1,6 @@
 #include "platform/swf/movie.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 const Drawing* drawingOf(const Character& character) {
   if (const auto* drawing = std::get_if<Drawing>(&character)) return drawing;
@@ -8,4 +8,4 @@ const Drawing* drawingOf(const Character& character) {
   return nullptr;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -20,7 +20,7 @@
 // A movie as read from its file: the characters it defines and the timelines that place them.
 // Everything here is read once and never changes; the playing state lives in the Stage.
 
-namespace vd::swf {
+namespace vd::flash {
 
 struct Gradient {
   enum class Kind { linear, radial };
@@ -164,4 +164,4 @@ struct Movie {
 // The drawing that a shape, text or bitmap character shows; null for other characters.
 const Drawing* drawingOf(const Character& character);
 
-}  // namespace vd::swf
+}  // namespace vd::flash

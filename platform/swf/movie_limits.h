@@ -6,7 +6,7 @@
 // while it is read ends after its last good frame; one that reaches one while it plays stands
 // where it is. Either way the movie says why.
 
-namespace vd::swf::limits {
+namespace vd::flash::limits {
 
 constexpr std::size_t maxFileBytes = 32u << 20;    // the file as stored
 constexpr std::size_t maxMovieBytes = 64u << 20;   // the body once unpacked
@@ -23,4 +23,4 @@ constexpr int maxNesting = 32;                 // sprites and buttons inside eac
 constexpr int maxActionListsPerFrame = 1'000;  // action lists one frame may run
 constexpr int maxCatchUpFrames = 250'000;      // frames played at once after a long pause
 
-}  // namespace vd::swf::limits
+}  // namespace vd::flash::limits

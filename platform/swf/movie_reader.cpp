@@ -16,7 +16,7 @@
 #include "platform/swf_body.h"
 #include "platform/swf_header.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 8;
@@ -251,4 +251,4 @@ std::shared_ptr<const Movie> readMovieFile(const std::string& path) {
   return readMovie(bytes);
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -5,7 +5,7 @@
 
 #include "platform/swf/movie_limits.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 // A movie needs more than a limit allows; reading stops at the tag where it happens.
 struct SwfLimit : std::runtime_error {
@@ -35,4 +35,4 @@ class ReadBudget {
   long long actions_ = 0;
 };
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -6,7 +6,7 @@
 #include "platform/swf/edge_paths.h"
 #include "platform/swf/swf_records.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 constexpr int kGradientSquare = 16384;  // twips from the centre of a gradient to its edge
@@ -271,4 +271,4 @@ QPainterPath readGlyphShape(SwfStream& in, ReadBudget& budget) {
   return outlinesInOrder(edges);
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

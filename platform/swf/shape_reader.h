@@ -6,7 +6,7 @@
 #include "platform/swf/read_budget.h"
 #include "platform/swf/swf_stream.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 // The generations of the shape tag: they differ in colours with alpha, style counts above 255,
 // line styles with caps and joins, and the fill rule.
@@ -23,4 +23,4 @@ Drawing readStyledShape(SwfStream& in, const ShapeFormat& format, const Movie& m
 // Reads a glyph outline: shape records without styles, every edge filling.
 QPainterPath readGlyphShape(SwfStream& in, ReadBudget& budget);
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -5,7 +5,7 @@
 
 #include "platform/swf/movie_limits.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 bool sameLook(const Placement& a, const Placement& b) {
@@ -254,4 +254,4 @@ void Stage::halt(const std::string& why) {
   pending_.clear();
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

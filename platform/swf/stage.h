@@ -15,7 +15,7 @@
 // the buttons the pointer works. Time and drawing are up to the owner: `tick` plays one frame
 // period, the renderer draws the display lists.
 
-namespace vd::swf {
+namespace vd::flash {
 
 // What the tags say about one depth of a display list.
 struct Placement {
@@ -136,4 +136,4 @@ class Stage {
   std::shared_ptr<TimelineInstance> root_;
 };
 
-}  // namespace vd::swf
+}  // namespace vd::flash

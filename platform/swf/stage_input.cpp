@@ -6,7 +6,7 @@
 // The pointer over a movie: buttons change state as it comes over them, presses and releases,
 // and run the actions their state changes name.
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 constexpr double kHairlineTwips = 20;
@@ -133,4 +133,4 @@ bool Stage::overButton() const {
   return hovered_.lock() != nullptr || pressed_.lock() != nullptr;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -4,7 +4,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 constexpr double kGradientSquare = 16384;  // twips from a gradient's centre to its edge
@@ -188,4 +188,4 @@ const QImage& StageRenderer::transformed(const std::shared_ptr<const QImage>& im
   return cache_.emplace(key, std::move(entry)).first->second.image;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

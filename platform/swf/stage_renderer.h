@@ -11,7 +11,7 @@
 
 #include "platform/swf/stage.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 // Draws a stage with the painter: areas and lines as anti-aliased paths with solid, gradient and
 // bitmap brushes, every object in its placement's transform and colour transform, masks as layers.
@@ -43,4 +43,4 @@ class StageRenderer {
   std::map<CacheKey, CacheEntry> cache_;
 };
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -1,6 +1,6 @@
 #include "platform/swf/swf_records.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 QRectF readRect(SwfStream& in) {
   in.align();
@@ -71,4 +71,4 @@ ColourTransform readColourTransform(SwfStream& in, bool withAlpha) {
   return cx;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

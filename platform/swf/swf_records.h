@@ -9,7 +9,7 @@
 
 // The small records that many tags share: rectangles, matrices, colours, colour transforms.
 
-namespace vd::swf {
+namespace vd::flash {
 
 QRectF readRect(SwfStream& in);  // in twips
 // A placement matrix: maps the character's twips into its parent's twips.
@@ -19,4 +19,4 @@ QColor readRgba(SwfStream& in);
 QColor readArgb(SwfStream& in);
 ColourTransform readColourTransform(SwfStream& in, bool withAlpha);
 
-}  // namespace vd::swf
+}  // namespace vd::flash

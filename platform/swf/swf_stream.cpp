@@ -1,6 +1,6 @@
 #include "platform/swf/swf_stream.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 std::uint8_t SwfStream::u8() {
   align();
@@ -54,4 +54,4 @@ std::int32_t SwfStream::signedBits(int count) {
   return static_cast<std::int32_t>(static_cast<std::int64_t>(raw ^ sign) - sign);
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

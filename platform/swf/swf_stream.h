@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vd::swf {
+namespace vd::flash {
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -53,4 +53,4 @@ class SwfStream {
   int bitCount_ = 0;  // bits of bitBuffer_ not yet read
 };
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -5,7 +5,7 @@
 #include "platform/swf/shape_reader.h"
 #include "platform/swf/swf_records.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 // Glyph i lies between offsets i and i + 1 (the last one up to `end`), counted from `table`.
@@ -96,4 +96,4 @@ Drawing readText(SwfStream& in, int version, const Movie& movie, ReadBudget& bud
   return drawing;
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

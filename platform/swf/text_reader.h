@@ -7,7 +7,7 @@
 // Fonts and static texts. A text becomes a drawing of its glyph outlines, one filled part for each
 // run of one colour.
 
-namespace vd::swf {
+namespace vd::flash {
 
 // DefineFont: the glyph outlines only. The tag body after the font id.
 Font readFont1(SwfStream& in, ReadBudget& budget);
@@ -17,4 +17,4 @@ Font readFont2(SwfStream& in, int version, ReadBudget& budget);
 // DefineText and DefineText2 (`version` 1 or 2): the tag body after the text id.
 Drawing readText(SwfStream& in, int version, const Movie& movie, ReadBudget& budget);
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -6,7 +6,7 @@
 #include "platform/swf/action_reader.h"
 #include "platform/swf/swf_records.h"
 
-namespace vd::swf {
+namespace vd::flash {
 namespace {
 
 enum ControlTag : std::uint16_t {
@@ -100,4 +100,4 @@ void TimelineBuilder::add(PlaceOp op) {
   frame_.ops.push_back(std::move(op));
 }
 
-}  // namespace vd::swf
+}  // namespace vd::flash

@@ -6,7 +6,7 @@
 #include "platform/swf/read_budget.h"
 #include "platform/swf/swf_stream.h"
 
-namespace vd::swf {
+namespace vd::flash {
 
 // Collects the control tags of one timeline (the movie's or a sprite's) into frames.
 class TimelineBuilder {
@@ -32,4 +32,4 @@ class TimelineBuilder {
   std::uint32_t nextSerial_ = 1;
 };
 
-}  // namespace vd::swf
+}  // namespace vd::flash
