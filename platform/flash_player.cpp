@@ -76,6 +76,7 @@ void FlashPlayer::setMovie(const std::string& path) {
     playback_ = std::make_unique<Playback>(std::move(movie), playing_);
     if (pendingFrame_) playback_->stage.gotoFrame(*pendingFrame_);
     pendingFrame_.reset();
+    playback_->stage.takeChanged();  // the whole control is repainted below
     restartClock();
   }
   cursor = Cursor::standard;

@@ -16,6 +16,9 @@ namespace vd::swf {
 enum ButtonState : std::uint8_t { up = 1, over = 2, down = 4, hit = 8 };
 
 struct ButtonRecord {
+  ButtonRecord(std::uint16_t c, int d, std::uint8_t s, Matrix m = {},
+               std::optional<ColourTransform> cx = {})
+      : character(c), depth(d), states(s), matrix(m), colour(cx) {}
   std::uint16_t character = 0;
   int depth = 1;
   std::uint8_t states = up;
