@@ -39,33 +39,7 @@ struct FlashPlayer::Playback {
   std::unique_ptr<Timer> heartbeat;
 };
 
-FlashPlayer::FlashPlayer() {
-  onMouseMove = [](Control& c, ShiftState, int x, int y) {
-    static_cast<FlashPlayer&>(c).pointer(x, y, [](Playback& p, double sx, double sy) {
-      p.stage.pointerMoved({sx, sy});
-    });
-  };
-  onMouseDown = [](Control& c, MouseButton button, ShiftState, int x, int y) {
-    if (button != MouseButton::left) return;
-    static_cast<FlashPlayer&>(c).pointer(x, y, [](Playback& p, double sx, double sy) {
-      p.stage.pointerPressed({sx, sy});
-    });
-  };
-  onMouseUp = [](Control& c, MouseButton button, ShiftState, int x, int y) {
-    if (button != MouseButton::left) return;
-    static_cast<FlashPlayer&>(c).pointer(x, y, [](Playback& p, double sx, double sy) {
-      p.stage.pointerReleased({sx, sy});
-    });
-  };
-  onMouseLeave = [](Control& c) {
-    auto& self = static_cast<FlashPlayer&>(c);
-    if (!self.playback_) return;
-    self.catchUp();
-    self.playback_->stage.pointerLeft();
-    self.afterChange();
-  };
-}
-
+FlashPlayer::FlashPlayer() = default;
 FlashPlayer::~FlashPlayer() = default;
 
 void FlashPlayer::setMovie(const std::string& path) {
@@ -207,6 +181,28 @@ void FlashPlayer::heartbeat() {
   }
   catchUp();
   armHeartbeat();
+  afterChange();
+}
+
+void FlashPlayer::ownMouseMove(int x, int y) {
+  pointer(x, y, [](Playback& p, double sx, double sy) { p.stage.pointerMoved({sx, sy}); });
+}
+
+void FlashPlayer::ownMouseDown(MouseButton button, int x, int y) {
+  if (button != MouseButton::left) return;
+  pointer(x, y, [](Playback& p, double sx, double sy) { p.stage.pointerPressed({sx, sy}); });
+}
+
+void FlashPlayer::ownMouseUp(MouseButton button, int x, int y) {
+  if (button != MouseButton::left) return;
+  pointer(x, y, [](Playback& p, double sx, double sy) { p.stage.pointerReleased({sx, sy}); });
+}
+
+void FlashPlayer::ownMouseLeave() {
+  if (!playback_) return;
+  catchUp();
+  playback_->stage.pointerLeft();
+  cursor = Cursor::standard;
   afterChange();
 }
 

@@ -50,6 +50,12 @@ class FlashPlayer : public Control {
 
   void paint(Canvas& canvas) override;
 
+ protected:
+  void ownMouseDown(MouseButton button, int x, int y) override;
+  void ownMouseMove(int x, int y) override;
+  void ownMouseUp(MouseButton button, int x, int y) override;
+  void ownMouseLeave() override;
+
  private:
   struct Playback;
   long long nowMs() const;

@@ -206,7 +206,9 @@ std::string readTags(Reader& r, SwfStream& body, std::size_t declared) {
       return std::string(e.what()) + placeOf(code, r.main.framesRead());
     }
   }
-  return {};  // the body ended between tags without an end tag: taken as the end
+  // The body ended between tags without an end tag: a cut file, or a movie without an end tag.
+  if (body.position() < declared) return cutShort(body.position(), declared, r.main.framesRead());
+  return {};
 }
 
 }  // namespace

@@ -150,7 +150,10 @@ std::unique_ptr<DisplayObject> Stage::create(const Placement& p, int level,
 
 void Stage::advance(TimelineInstance& t, bool main) {
   const int count = static_cast<int>(t.timeline.frames.size());
-  if (count == 0) return;
+  if (count == 0) {
+    if (main && !movie_->complete) t.playing = false;  // nothing good to show
+    return;
+  }
   if (t.playing) {
     int next = t.frame + 1;
     if (next >= count) {

@@ -1,5 +1,7 @@
 #include "tools/swf/timeline_writer.h"
 
+#include <algorithm>
+
 namespace vd::swf {
 namespace {
 
@@ -128,7 +130,9 @@ void Timeline::act(const Actions& actions) {
 }
 
 void Timeline::showFrame(int count) {
-  for (int i = 0; i < count; ++i) tag(kShowFrame, {});
+  const Bytes show = tagBytes(kShowFrame, {});
+  tags_.reserve(tags_.size() + show.size() * static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) tags_.insert(tags_.end(), show.begin(), show.end());
   frames_ += count;
 }
 
