@@ -37,6 +37,7 @@ struct FlashPlayer::Playback {
   long long clockStartMs = 0;
   long long framesPlayed = 0;  // frame periods played since clockStartMs
   std::unique_ptr<Timer> heartbeat;
+  QImage layer;  // kept between paints
 };
 
 FlashPlayer::FlashPlayer() = default;
@@ -119,6 +120,8 @@ std::string FlashPlayer::problem() const {
   return playback_ ? playback_->stage.problem() : std::string();
 }
 
+// The movie is drawn into a premultiplied layer (where the painter blends fastest) and the layer
+// onto the page.
 void FlashPlayer::paint(Canvas& canvas) {
   if (!playback_) return;
   catchUp();
@@ -126,15 +129,21 @@ void FlashPlayer::paint(Canvas& canvas) {
   const auto toControl = showAll(playback_->movie->stage, Size{width(), height()});
   const Rect clip = canvas.clip();
   if (!toControl || clip.empty()) return;
+  QImage& layer = playback_->layer;
+  if (layer.width() != clip.width() || layer.height() != clip.height()) {
+    layer = QImage(clip.width(), clip.height(), QImage::Format_ARGB32_Premultiplied);
+  }
+  layer.fill(Qt::transparent);
+  {
+    QPainter painter(&layer);
+    const QTransform toLayer = *toControl * QTransform::fromTranslate(canvas.origin().x - clip.left,
+                                                                      canvas.origin().y - clip.top);
+    playback_->renderer.draw(painter, playback_->stage, toLayer, layer.rect());
+  }
   Bitmap& target = canvas.target();
-  QImage image(reinterpret_cast<uchar*>(target.data()), target.width(), target.height(),
-               target.width() * 4, QImage::Format_ARGB32);
-  QPainter painter(&image);
-  const QRect area(clip.left, clip.top, clip.width(), clip.height());
-  painter.setClipRect(area);
-  const QTransform toDevice =
-      *toControl * QTransform::fromTranslate(canvas.origin().x, canvas.origin().y);
-  playback_->renderer.draw(painter, playback_->stage, toDevice, area);
+  QImage page(reinterpret_cast<uchar*>(target.data()), target.width(), target.height(),
+              target.width() * 4, QImage::Format_ARGB32);
+  QPainter(&page).drawImage(clip.left, clip.top, layer);
 }
 
 long long FlashPlayer::nowMs() const {

@@ -36,6 +36,23 @@ void drawMaskShape(QPainter& p, const DisplayObject& o, const QTransform& world)
   }
 }
 
+// Where the areas of `o` reach on the device.
+QRectF maskReach(const DisplayObject& o, const QTransform& world) {
+  const QTransform m = o.placement.matrix * world;
+  const DisplayList* inner = o.sprite ? &o.sprite->list : o.button ? &o.button->list : nullptr;
+  QRectF reach;
+  if (inner) {
+    for (const auto& [depth, child] : *inner) reach |= maskReach(*child, m);
+    return reach;
+  }
+  const Drawing* d = o.character ? drawingOf(*o.character) : nullptr;
+  if (!d) return reach;
+  for (const DrawingPart& part : d->parts) {
+    if (!part.stroke) reach |= m.mapRect(part.path.controlPointRect());
+  }
+  return reach;
+}
+
 QGradientStops transformedStops(const QGradientStops& stops, const ColourTransform& cx) {
   QGradientStops out = stops;
   for (auto& stop : out) stop.second = cx.apply(stop.second);
@@ -84,11 +101,13 @@ void StageRenderer::drawObject(QPainter& p, const DisplayObject& o, const QTrans
 void StageRenderer::drawMasked(QPainter& p, const DisplayObject& mask, Objects first, Objects last,
                                const QTransform& world, const ColourTransform& cx,
                                const QRect& area) {
-  if (first == last || area.isEmpty()) return;
-  const QTransform toLayer = world * QTransform::fromTranslate(-area.left(), -area.top());
-  const QRect layerArea(QPoint(0, 0), area.size());
-  QImage content = transparentLayer(area.size());
-  QImage shape = transparentLayer(area.size());
+  // The layers cover only what the mask can show.
+  const QRect layer = maskReach(mask, world).toAlignedRect().adjusted(-1, -1, 1, 1) & area;
+  if (first == last || layer.isEmpty()) return;
+  const QTransform toLayer = world * QTransform::fromTranslate(-layer.left(), -layer.top());
+  const QRect layerArea(QPoint(0, 0), layer.size());
+  QImage content = transparentLayer(layer.size());
+  QImage shape = transparentLayer(layer.size());
   {
     QPainter lp(&shape);
     prepare(lp);
@@ -104,7 +123,7 @@ void StageRenderer::drawMasked(QPainter& p, const DisplayObject& mask, Objects f
   }
   p.save();
   p.resetTransform();
-  p.drawImage(area.topLeft(), content);
+  p.drawImage(layer.topLeft(), content);
   p.restore();
 }
 

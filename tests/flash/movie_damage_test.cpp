@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/swf/movie_reader.h"
 #include "tests/flash/movie_window.h"
 #include "tools/swf/pixel_font.h"
 
@@ -89,27 +88,25 @@ class MovieDamage : public test::MovieWindow {
 };
 
 TEST_F(MovieDamage, CutMovieStandsAtItsLastGoodFrameAndSaysWhy) {
+  auto reader = window.create<FlashPlayer>();
   for (SwfCompression compression : kCompressions) {
     const std::vector<std::uint8_t> whole = everyKind().bytes(compression);
-    const auto complete = flash::readMovie(whole);
-    ASSERT_TRUE(complete && complete->complete && complete->problem.empty());
-    ASSERT_EQ(complete->main.frames.size(), 6u);
-    std::size_t previousFrames = 0;
+    reader->setMovie(dir.writeBytes("whole.swf", whole));
+    ASSERT_TRUE(reader->ready());
+    ASSERT_EQ(reader->frameCount(), 6);
+    ASSERT_EQ(reader->problem(), "");
+    int previousFrames = 0;
     for (std::size_t n = 8; n < whole.size(); n += compression == SwfCompression::none ? 1 : 13) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(compression) << ": " << n << " bytes");
       const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(n));
-      const auto movie = flash::readMovie(cut);
-      if (!movie) continue;  // the header itself is cut
+      reader->setMovie(dir.writeBytes("cut.swf", cut));
+      if (!reader->ready()) continue;  // the header itself is cut
       // A compressed movie may lose only bytes after its last tag.
-      if (compression == SwfCompression::none) {
-        EXPECT_FALSE(movie->complete);
+      if (compression == SwfCompression::none || reader->frameCount() < 6) {
+        EXPECT_NE(reader->problem(), "");
       }
-      EXPECT_EQ(movie->complete, movie->problem.empty());
-      if (movie->complete) {
-        EXPECT_EQ(movie->main.frames.size(), 6u);
-      }
-      EXPECT_GE(movie->main.frames.size(), previousFrames);
-      previousFrames = movie->main.frames.size();
+      EXPECT_GE(reader->frameCount(), previousFrames);
+      previousFrames = reader->frameCount();
       if (n % 37 != 0) continue;
       auto player = exercise(cut, n % 74 == 0);
       EXPECT_EQ(player->currentFrame(), std::max(player->frameCount() - 1, 0));

@@ -271,9 +271,10 @@ std::vector<swf::Glyph> blockGlyphs() {
 TEST_F(MovieDrawing, TextsDrawTheirFontsGlyphsInTheirColour) {
   for (int fontVersion : {1, 2, 3}) {
     for (int textVersion : {1, 2}) {
+      const bool wide = textVersion == 2;  // DefineFont2 and 3 with either width of offsets
       SCOPED_TRACE(testing::Message() << "font " << fontVersion << ", text " << textVersion);
       MovieBuilder movie(100, 50, 12);
-      const std::uint16_t font = movie.font(blockGlyphs(), fontVersion);
+      const std::uint16_t font = movie.font(blockGlyphs(), fontVersion, wide);
       // Glyphs 20 pixels high from (10, 30): a square to x 30, then a bar from 30 to 35.
       swf::TextRun run{font, 20, Rgba{0, 0, 255, 255}, 10, 30, {0, 1}, {20, 10}};
       movie.main().place(movie.text({run}, swf::Matrix::translate(0, 5), textVersion), 1);

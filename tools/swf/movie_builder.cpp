@@ -166,10 +166,10 @@ std::uint16_t MovieBuilder::jpegBitmapWithSharedTables(const Picture& p, int qua
   return define(6, split.image);
 }
 
-std::uint16_t MovieBuilder::font(const std::vector<Glyph>& glyphs, int version) {
+std::uint16_t MovieBuilder::font(const std::vector<Glyph>& glyphs, int version, bool wideOffsets) {
   constexpr std::uint16_t codes[] = {0, 10, 48, 75};
   if (version < 1 || version > 3) throw std::invalid_argument("DefineFont 1 to 3");
-  return define(codes[version], fontBody(glyphs, version));
+  return define(codes[version], fontBody(glyphs, version, wideOffsets));
 }
 
 std::uint16_t MovieBuilder::text(const std::vector<TextRun>& runs, const Matrix& m, int version) {

@@ -61,7 +61,7 @@ class MovieBuilder {
   std::uint16_t jpegAlphaBitmap(const Picture& p, int quality = 90);  // DefineBitsJPEG3
   // DefineBits; the movie's JPEGTables are written with the first one.
   std::uint16_t jpegBitmapWithSharedTables(const Picture& p, int quality = 90);
-  std::uint16_t font(const std::vector<Glyph>& glyphs, int version = 2);
+  std::uint16_t font(const std::vector<Glyph>& glyphs, int version = 2, bool wideOffsets = true);
   std::uint16_t text(const std::vector<TextRun>& runs, const Matrix& m = {}, int version = 2);
   std::uint16_t sprite(const Timeline& t);
   std::uint16_t button(const std::vector<ButtonRecord>& records, const Actions& onRelease);

@@ -53,7 +53,7 @@ Bytes glyphShape(const Glyph& g, double scale) {
 
 }  // namespace
 
-Bytes fontBody(const std::vector<Glyph>& glyphs, int version, const std::string& name) {
+Bytes fontBody(const std::vector<Glyph>& glyphs, int version, bool wideOffsets) {
   const double scale = version == 3 ? 20 : 1;
   std::vector<Bytes> shapes;
   for (const Glyph& g : glyphs) shapes.push_back(glyphShape(g, scale));
@@ -67,17 +67,26 @@ Bytes fontBody(const std::vector<Glyph>& glyphs, int version, const std::string&
     for (const Bytes& s : shapes) out.bytes(s);
     return out.data();
   }
-  out.u8(0x80 | 0x08);  // layout, wide offsets
-  out.u8(0);            // language
+  const std::string name = "Pixel";
+  out.u8(0x80 | (wideOffsets ? 0x08 : 0));  // layout
+  out.u8(0);                                // language
   out.u8(static_cast<unsigned>(name.size()));
   for (char c : name) out.u8(static_cast<unsigned char>(c));
   out.u16(static_cast<unsigned>(glyphs.size()));
-  std::size_t offset = (glyphs.size() + 1) * 4;
+  const auto offsetField = [&](std::size_t offset) {
+    if (wideOffsets) {
+      out.u32(static_cast<std::uint32_t>(offset));
+    } else {
+      if (offset > 0xffff) throw std::invalid_argument("glyphs too large for 16-bit offsets");
+      out.u16(static_cast<unsigned>(offset));
+    }
+  };
+  std::size_t offset = (glyphs.size() + 1) * (wideOffsets ? 4 : 2);
   for (const Bytes& s : shapes) {
-    out.u32(static_cast<std::uint32_t>(offset));
+    offsetField(offset);
     offset += s.size();
   }
-  out.u32(static_cast<std::uint32_t>(offset));  // the code table
+  offsetField(offset);  // the code table
   for (const Bytes& s : shapes) out.bytes(s);
   for (std::size_t i = 0; i < glyphs.size(); ++i) out.u8(static_cast<unsigned>(i));
   out.s16(static_cast<int>(900 * scale));  // ascent

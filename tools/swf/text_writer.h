@@ -16,8 +16,8 @@ struct Glyph {
 };
 
 // DefineFont (`version` 1), DefineFont2 or DefineFont3 bodies after the font id; the character
-// codes of DefineFont2 and 3 are the glyph numbers.
-Bytes fontBody(const std::vector<Glyph>& glyphs, int version, const std::string& name = "Font");
+// codes of DefineFont2 and 3 are the glyph numbers, their glyph offsets 32 or 16 bits wide.
+Bytes fontBody(const std::vector<Glyph>& glyphs, int version, bool wideOffsets = true);
 
 // One run of a text: glyphs of one font, height and colour, from a start point (pixels).
 struct TextRun {
