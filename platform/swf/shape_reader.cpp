@@ -9,8 +9,6 @@
 namespace vd::flash {
 namespace {
 
-constexpr int kGradientSquare = 16384;  // twips from the centre of a gradient to its edge
-
 struct FillStyle {
   Paint paint;
   std::optional<QPainterPath> clip;  // a clipped bitmap fill paints only inside its bitmap
