@@ -160,6 +160,7 @@ class Dumper {
     if (auto* movie = dynamic_cast<FlashPlayer*>(&c)) {
       j_.member("movie", titleRelative(movie->movie())).member("frame", movie->currentFrame());
       j_.member("playing", movie->playing()).member("ready", movie->ready());
+      j_.member("problem", movie->problem());
     }
     j_.endObject();
   }

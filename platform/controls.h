@@ -120,6 +120,12 @@ class Control : public std::enable_shared_from_this<Control> {
   // A control created at run time has the size the platform gives new controls of its kind.
   explicit Control(Size initialSize) : bounds_{0, 0, initialSize.width, initialSize.height} {}
   void invalidate();
+  // What the control itself does with the mouse (in its own coordinates), before the handlers
+  // bound to it run. Most controls do nothing; a movie works the buttons inside it.
+  virtual void ownMouseDown(MouseButton, int /*x*/, int /*y*/) {}
+  virtual void ownMouseMove(int /*x*/, int /*y*/) {}
+  virtual void ownMouseUp(MouseButton, int /*x*/, int /*y*/) {}
+  virtual void ownMouseLeave() {}
 
  private:
   friend class Container;

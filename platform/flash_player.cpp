@@ -1,67 +1,236 @@
 #include "platform/flash_player.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 
-#include "platform/swf_header.h"
+#include "platform/swf/movie_limits.h"
+#include "platform/swf/movie_reader.h"
+#include "platform/swf/stage.h"
+#include "platform/swf/stage_renderer.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 
 namespace vd {
+namespace {
+
+constexpr long long kMsPerFixedRate = 256 * 1000;  // the rate is frames per second in 8.8
+
+// Maps the stage (twips) into a control of `size`: scaled to fit, keeping the aspect ratio,
+// centred. Nothing when the stage is empty.
+std::optional<QTransform> showAll(const QRectF& stage, Size size) {
+  if (stage.width() <= 0 || stage.height() <= 0) return std::nullopt;
+  const double scale = std::min(size.width / stage.width(), size.height / stage.height());
+  const double dx = (size.width - stage.width() * scale) / 2;
+  const double dy = (size.height - stage.height() * scale) / 2;
+  return QTransform::fromTranslate(-stage.left(), -stage.top()) *
+         QTransform::fromScale(scale, scale) * QTransform::fromTranslate(dx, dy);
+}
+
+}  // namespace
+
+struct FlashPlayer::Playback {
+  Playback(std::shared_ptr<const flash::Movie> m, bool playing) : movie(m), stage(m, playing) {}
+  std::shared_ptr<const flash::Movie> movie;
+  flash::Stage stage;
+  flash::StageRenderer renderer;
+  long long clockStartMs = 0;
+  long long framesPlayed = 0;  // frame periods played since clockStartMs
+  std::unique_ptr<Timer> heartbeat;
+  QImage layer;  // kept between paints
+};
+
+FlashPlayer::FlashPlayer() = default;
+FlashPlayer::~FlashPlayer() = default;
 
 void FlashPlayer::setMovie(const std::string& path) {
+  playing_ = playing();
   movie_ = path;
-  const auto header = readSwfHeaderFile(path);
-  ready_ = header.has_value();
-  frameCount_ = header ? header->frameCount : 0;
-  frameRateFixed_ = header ? header->frameRateFixed : 0;
-  stage_ = header ? header->stageSize() : Size{};
-  if (!ready_) {
-    restartAt(0);
-    return;
+  playback_.reset();
+  if (auto movie = flash::readMovieFile(path)) {
+    playback_ = std::make_unique<Playback>(std::move(movie), playing_);
+    if (pendingFrame_) playback_->stage.gotoFrame(*pendingFrame_);
+    pendingFrame_.reset();
+    playback_->stage.takeChanged();  // the whole control is repainted below
+    restartClock();
   }
-  restartAt(clampFrame(pendingFrame_.value_or(0)));
-  pendingFrame_.reset();
+  cursor = Cursor::standard;
+  invalidate();
+}
+
+int FlashPlayer::frameCount() const {
+  return playback_ ? playback_->stage.frameCount() : 0;
+}
+
+double FlashPlayer::frameRate() const {
+  return playback_ ? playback_->movie->frameRateFixed / 256.0 : 0;
+}
+
+Size FlashPlayer::stageSize() const {
+  if (!playback_) return {};
+  const QRectF& stage = playback_->movie->stage;
+  return {static_cast<int>(stage.width()) / 20, static_cast<int>(stage.height()) / 20};
 }
 
 int FlashPlayer::currentFrame() const {
-  if (!ready_ || !playing_ || frameCount_ == 0) return frameAtStart_;
-  const long long elapsedMs = std::max(0LL, nowMs() - playStartMs_);
-  // Whole frames since the start: elapsed seconds times the 8.8 fixed-point rate.
-  const long long advanced = elapsedMs * frameRateFixed_ / (256 * 1000);
-  return static_cast<int>((frameAtStart_ + advanced) % frameCount_);
+  if (!playback_) return 0;
+  catchUp();
+  return playback_->stage.frame();
 }
 
 void FlashPlayer::setFrame(int frame) {
-  if (!ready_) {
+  if (!playback_) {
     pendingFrame_ = frame;
     return;
   }
-  restartAt(clampFrame(frame));
+  catchUp();
+  playback_->stage.gotoFrame(frame);
+  restartClock();
+  afterChange();
 }
 
 void FlashPlayer::play() {
-  if (playing_) return;
-  restartAt(currentFrame());
-  playing_ = true;
+  if (!playback_) {
+    playing_ = true;
+    return;
+  }
+  catchUp();
+  if (playback_->stage.playing()) return;
+  playback_->stage.setPlaying(true);
+  restartClock();
 }
 
 void FlashPlayer::stop() {
-  restartAt(currentFrame());
-  playing_ = false;
+  if (!playback_) {
+    playing_ = false;
+    return;
+  }
+  catchUp();
+  playback_->stage.setPlaying(false);
+  restartClock();
 }
 
-void FlashPlayer::paint(Canvas&) {}
+bool FlashPlayer::playing() const {
+  if (!playback_) return playing_;
+  catchUp();
+  return playback_->stage.playing();
+}
+
+std::string FlashPlayer::problem() const {
+  return playback_ ? playback_->stage.problem() : std::string();
+}
+
+// The movie is drawn into a premultiplied layer (where the painter blends fastest) and the layer
+// onto the page.
+void FlashPlayer::paint(Canvas& canvas) {
+  if (!playback_) return;
+  catchUp();
+  playback_->stage.takeChanged();
+  const auto toControl = showAll(playback_->movie->stage, Size{width(), height()});
+  const Rect clip = canvas.clip();
+  if (!toControl || clip.empty()) return;
+  QImage& layer = playback_->layer;
+  if (layer.width() != clip.width() || layer.height() != clip.height()) {
+    layer = QImage(clip.width(), clip.height(), QImage::Format_ARGB32_Premultiplied);
+  }
+  layer.fill(Qt::transparent);
+  {
+    QPainter painter(&layer);
+    const QTransform toLayer = *toControl * QTransform::fromTranslate(canvas.origin().x - clip.left,
+                                                                      canvas.origin().y - clip.top);
+    playback_->renderer.draw(painter, playback_->stage, toLayer, layer.rect());
+  }
+  Bitmap& target = canvas.target();
+  QImage page(reinterpret_cast<uchar*>(target.data()), target.width(), target.height(),
+              target.width() * 4, QImage::Format_ARGB32);
+  QPainter(&page).drawImage(clip.left, clip.top, layer);
+}
 
 long long FlashPlayer::nowMs() const {
   return window() ? window()->platform().clock().nowMs() : 0;
 }
 
-int FlashPlayer::clampFrame(int frame) const {
-  return std::clamp(frame, 0, std::max(frameCount_ - 1, 0));
+void FlashPlayer::catchUp() const {
+  Playback& p = *playback_;
+  const long long rate = p.movie->frameRateFixed;
+  if (rate == 0) return;
+  const long long elapsed = std::max(0LL, nowMs() - p.clockStartMs);
+  const long long due = elapsed * rate / kMsPerFixedRate;
+  // After a long pause the movie skips what it cannot play in reasonable time.
+  p.framesPlayed = std::max(p.framesPlayed, due - flash::limits::maxCatchUpFrames);
+  for (; p.framesPlayed < due; ++p.framesPlayed) p.stage.tick();
 }
 
-void FlashPlayer::restartAt(int frame) {
-  frameAtStart_ = frame;
-  playStartMs_ = nowMs();
+void FlashPlayer::restartClock() {
+  playback_->clockStartMs = nowMs();
+  playback_->framesPlayed = 0;
+  armHeartbeat();
+}
+
+// Wakes when the next frame is due, so that a live window repaints the movie as it plays.
+void FlashPlayer::armHeartbeat() {
+  Playback& p = *playback_;
+  const long long rate = p.movie->frameRateFixed;
+  if (!window() || rate == 0) return;
+  if (!p.heartbeat) {
+    p.heartbeat = std::make_unique<Timer>(window()->platform().scheduler(), "flash", 1);
+    p.heartbeat->setHandler("flash", [this] { heartbeat(); });
+  }
+  // The first millisecond at which one more frame period has passed.
+  const long long next =
+      p.clockStartMs + ((p.framesPlayed + 1) * kMsPerFixedRate + rate - 1) / rate;
+  p.heartbeat->setInterval(static_cast<int>(std::clamp(next - nowMs(), 1LL, 1LL << 30)));
+  p.heartbeat->setEnabled(true);
+}
+
+void FlashPlayer::heartbeat() {
+  if (!playback_ || !window()) {
+    if (playback_ && playback_->heartbeat) playback_->heartbeat->setEnabled(false);
+    return;
+  }
+  catchUp();
+  armHeartbeat();
+  afterChange();
+}
+
+void FlashPlayer::ownMouseMove(int x, int y) {
+  pointer(x, y, [](Playback& p, double sx, double sy) { p.stage.pointerMoved({sx, sy}); });
+}
+
+void FlashPlayer::ownMouseDown(MouseButton button, int x, int y) {
+  if (button != MouseButton::left) return;
+  pointer(x, y, [](Playback& p, double sx, double sy) { p.stage.pointerPressed({sx, sy}); });
+}
+
+void FlashPlayer::ownMouseUp(MouseButton button, int x, int y) {
+  if (button != MouseButton::left) return;
+  pointer(x, y, [](Playback& p, double sx, double sy) { p.stage.pointerReleased({sx, sy}); });
+}
+
+void FlashPlayer::ownMouseLeave() {
+  if (!playback_) return;
+  catchUp();
+  playback_->stage.pointerLeft();
+  cursor = Cursor::standard;
+  afterChange();
+}
+
+void FlashPlayer::pointer(int x, int y, void (*event)(Playback&, double, double)) {
+  if (!playback_) return;
+  catchUp();
+  const auto toControl = showAll(playback_->movie->stage, Size{width(), height()});
+  if (!toControl) return;
+  const QPointF at = toControl->inverted().map(QPointF(x + 0.5, y + 0.5));
+  event(*playback_, at.x(), at.y());
+  cursor = playback_->stage.overButton() ? Cursor::hand : Cursor::standard;
+  afterChange();
+}
+
+// Repaints the movie's rectangle when what it shows has changed.
+void FlashPlayer::afterChange() {
+  if (!playback_ || !playback_->stage.takeChanged() || !window() || !showing()) return;
+  const Point origin = windowOrigin();
+  window()->invalidateArea(Rect{origin.x, origin.y, origin.x + width(), origin.y + height()});
 }
 
 }  // namespace vd

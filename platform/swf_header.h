@@ -24,6 +24,7 @@ struct SwfHeader {
   Rect stageTwips;                   // the stage rectangle in twips (1/20 pixel)
   std::uint16_t frameRateFixed = 0;  // frames per second in 8.8 fixed point
   int frameCount = 0;
+  std::size_t bodyHeaderSize = 0;  // bytes of the unpacked body before its first tag
 
   Size stageSize() const { return {stageTwips.width() / 20, stageTwips.height() / 20}; }
   double frameRate() const { return frameRateFixed / 256.0; }

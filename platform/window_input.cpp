@@ -48,6 +48,7 @@ void Window::updateHover() {
   if (now == hovered_) return;
   const std::shared_ptr<Control> old = std::exchange(hovered_, now);
   deliver(old, [](Control& c) {
+    c.ownMouseLeave();
     if (const auto h = c.onMouseLeave) h(c);
   });
   deliver(now, [](Control& c) {
@@ -66,6 +67,7 @@ void Window::mouseDown(Point p, MouseButton button) {
   const Point at = localPoint(*target, p);
   const ShiftState shift = held_;
   deliver(target, [&](Control& c) {
+    c.ownMouseDown(button, at.x, at.y);
     if (const auto h = c.onMouseDown) h(c, button, shift, at.x, at.y);
   });
 }
@@ -78,6 +80,7 @@ void Window::mouseMove(Point p) {
   const Point at = localPoint(*target, p);
   const ShiftState shift = held_;
   deliver(target, [&](Control& c) {
+    c.ownMouseMove(at.x, at.y);
     if (const auto h = c.onMouseMove) h(c, shift, at.x, at.y);
   });
 }
@@ -104,6 +107,7 @@ void Window::mouseUp(Point p, MouseButton button) {
     });
   }
   deliver(target, [&](Control& c) {
+    c.ownMouseUp(button, at.x, at.y);
     if (const auto h = c.onMouseUp) h(c, button, shift, at.x, at.y);
   });
   updateHover();
@@ -113,6 +117,7 @@ void Window::mouseLeft() {
   if (!enabled() || captured_) return;
   const std::shared_ptr<Control> old = std::exchange(hovered_, nullptr);
   deliver(old, [](Control& c) {
+    c.ownMouseLeave();
     if (const auto h = c.onMouseLeave) h(c);
   });
 }
@@ -135,6 +140,7 @@ void Window::repress() {
     const Point at = localPoint(*target, pointer_);
     const ShiftState shift = held_;
     deliver(target, [&](Control& c) {
+      c.ownMouseUp(MouseButton::left, at.x, at.y);
       if (const auto h = c.onMouseUp) h(c, MouseButton::left, shift, at.x, at.y);
     });
   }

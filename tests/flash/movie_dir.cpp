@@ -24,6 +24,11 @@ std::string MovieDir::write(const std::string& name, const swf::MovieSpec& spec)
   return p;
 }
 
+std::string MovieDir::write(const std::string& name, const swf::MovieBuilder& movie,
+                            SwfCompression compression) const {
+  return writeBytes(name, movie.bytes(compression));
+}
+
 std::string MovieDir::writeBytes(const std::string& name,
                                  const std::vector<std::uint8_t>& bytes) const {
   const std::string p = path(name);

@@ -21,6 +21,9 @@ class MovieDir {
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   // Writes a movie made by the movie writer; returns its path.
   std::string write(const std::string& name, const swf::MovieSpec& spec) const;
+  // Writes a movie made with the builder; returns its path.
+  std::string write(const std::string& name, const swf::MovieBuilder& movie,
+                    SwfCompression compression = SwfCompression::none) const;
   // Writes raw bytes; returns the path.
   std::string writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 

@@ -124,12 +124,9 @@ Bitmap flashBackground() {
     const double y = 96 + i * 70;
     r.fillPolygon(roundedRect(662, y - 4, 1006, y + 62, 8), {rgb(255, 255, 255), 28});
   }
+  // The screen the movie plays on: dark, so that a movie made smaller sits on it.
   r.fillRect(34, 84, 646, 496, {rgb(0, 0, 0)});
-  Bitmap poster(600, 400);
-  Raster p(poster);
-  riverValley(p);
-  r.drawBitmap(poster, 40, 90);
-  r.fillPolygon({{310, 250}, {310, 330}, {376, 290}}, {rgb(255, 255, 255), 150});
+  r.fillRect(40, 90, 640, 490, {rgb(16, 22, 34)});
   for (int x = 40; x < 640; x += 24) {
     r.fillRect(x + 4, 86, x + 14, 89, {rgb(200, 200, 200)});
     r.fillRect(x + 4, 491, x + 14, 494, {rgb(200, 200, 200)});

@@ -3,12 +3,12 @@
 #include "tools/demo_title/animations.h"
 #include "tools/demo_title/command_pictures.h"
 #include "tools/demo_title/embedded_sources.h"
+#include "tools/demo_title/leaf_movie.h"
 #include "tools/demo_title/menu_icons.h"
 #include "tools/demo_title/page_backgrounds.h"
 #include "tools/demo_title/small_pictures.h"
 #include "tools/demo_title/storey_pictures.h"
 #include "tools/demo_title/text_files.h"
-#include "tools/swf/swf_writer.h"
 
 namespace vd::demo {
 
@@ -42,16 +42,6 @@ std::function<Bytes()> text(std::string name) {
 std::function<Bytes()> document(const TitleOptions& options) {
   if (options.plainDocument) return text("defin1.htm");
   return [] { return lineScrambledDocument(embeddedSource("defin1.htm")); };
-}
-
-Bytes riverMovie() {
-  swf::MovieSpec spec;
-  spec.width = 600;
-  spec.height = 400;
-  spec.frameRate = 25;
-  spec.frameCount = 600;
-  spec.compression = SwfCompression::zlib;
-  return swf::writeMovie(spec);
 }
 
 std::vector<TitleFile> backgrounds() {
@@ -176,7 +166,7 @@ std::vector<TitleFile> titleFiles(const TitleOptions& options) {
   }
   files.push_back({"media/texty/reka.txt", text("texty/reka.txt")});
   files.push_back({"media/texty/les.txt", text("texty/les.txt"), true});
-  files.push_back({"media/flash/reka.swf", riverMovie});
+  files.push_back({"media/flash/reka.swf", leafMovie});
   for (auto& file : commandFiles()) files.push_back(std::move(file));
   return files;
 }

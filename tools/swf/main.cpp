@@ -1,5 +1,5 @@
-// veridane-swf: writes a minimal Flash movie (stage size, frame rate, empty frames) for demo
-// titles and tests.
+// veridane-swf: writes a Flash movie of empty frames (stage size, frame rate, frame count).
+// Movies with content are written through the library (MovieBuilder), as the demo title does.
 #include <charconv>
 #include <cstdlib>
 #include <functional>

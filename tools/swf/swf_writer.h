@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/swf_header.h"
+#include "tools/swf/movie_builder.h"
 
 namespace vd::swf {
 
-// A minimal movie: a white background and `frameCount` empty frames.
+// A minimal movie: a white background and `frameCount` empty frames. Movies with content are
+// written with MovieBuilder.
 struct MovieSpec {
   int width = 0;  // stage size in pixels
   int height = 0;
