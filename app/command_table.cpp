@@ -1,6 +1,12 @@
 #include "app/command_table.h"
 
 #include "actions/display_commands.h"
+#include "games/connect_pairs.h"
+#include "games/photo_puzzle.h"
+#include "games/relations_game.h"
+#include "games/team_quiz.h"
+#include "games/tree_quiz.h"
+#include "games/uncovering_game.h"
 
 namespace vd {
 namespace {
@@ -12,9 +18,23 @@ constexpr CommandRow commands[] = {
     {"ns", ns, 1, ArgumentCheck::deferredPass},
     {"texton", texton},
     {"textoff", textoff},
+    // Games: the river-section frame of the photo.
+    {"ramecekupuzzle", ramecekupuzzle},
+    // Games: relations grid, connect-the-pairs.
+    {"vyhodnocenistrednihra", vyhodnocenistrednihra},
+    {"resenistredni", resenistredni},
+    {"resenistredni2", resenistredni2},
+    {"spravnepropojeni", spravnepropojeni},
     // Display: panel pages.
     {"panelon", panelon, 1},
     {"paneloff", paneloff, 1},
+    // Games: photo puzzle, uncovering game, team quiz.
+    {"startpuzzle", startpuzzle, 1},
+    {"startodkr", startodkr, 1},
+    {"odkrNE", odkrNE, 1},
+    {"zacatekotazek", zacatekotazek},
+    {"novaotazka", novaotazka},
+    {"volbaotazkovnik", volbaotazkovnik, 1},
     // Display: elements by name.
     {"onoffobrenab", onoffobrenab},
     {"onoffobr", onoffobr},
@@ -29,6 +49,10 @@ constexpr CommandRow commands[] = {
     {"changeflash", changeflash, 5},
     // Display: elements by name.
     {"onobrtext", onobrtext},
+    // Games: tree quiz.
+    {"vyhodnotkvizstromu", vyhodnotkvizstromu},
+    {"spravnekvizstromu", spravnekvizstromu},
+    {"statistika", statistika, 1},
 };
 
 }  // namespace

@@ -6,7 +6,13 @@
 #include "actions/window_moving.h"
 #include "app/command_table.h"
 #include "exercises/drag_engine.h"
+#include "games/connect_pairs.h"
 #include "games/flash_captions.h"
+#include "games/photo_puzzle.h"
+#include "games/relations_game.h"
+#include "games/team_quiz.h"
+#include "games/tree_quiz.h"
+#include "games/uncovering_game.h"
 #include "page/form.h"
 
 namespace vd {
@@ -23,7 +29,7 @@ void bindFixedTimers(TForm1& form) {
   form.Timer2.setHandler("Timerluz", nullptr);
   form.Timer3.setHandler("Animace2", [&form] { Animace2(form); });
   form.Timer4.setHandler("Timer4timer", [&form] { Timer4timer(form); });
-  form.Timer5.setHandler("Timer5Timer", nullptr);
+  form.Timer5.setHandler("Timer5Timer", [&form] { Timer5Timer(form); });
   form.Timer6.setHandler("vodatece", nullptr);
 }
 
@@ -33,6 +39,16 @@ constexpr FlashTimerSetting flashTimers[] = {
     {"wait", 25, "Timer3Wait", Timer3Wait, true},
 };
 
+// The game hosts: lines that set up a game of the page.
+constexpr TagBuilder gameHosts[] = {
+    {"<puzzle", buildPuzzleHost},
+    {"<odkryvacka", buildUncoveringHost},
+    {"<odkryvackastara", buildOldUncoveringHost},
+    {"<otazky", buildTeamQuizHost},
+    {"<kvizstromy", buildTreeQuizHost},
+    {"<spojovani", buildPairGameHost},
+};
+
 const EntryPoints entryPoints{
     .runAction = runWithCommandTable,
     .bindElementEvents = bindElementEvents,
@@ -40,7 +56,7 @@ const EntryPoints entryPoints{
     .drag = {presunMouseDown, presunMouseMove, presunMouseUp},
     .stripDrag = {presunMouseDown1, presunMouseMove1, presunMouseUp1},
     .moveWindow = formPresun,
-    .moreBuilders = {},
+    .moreBuilders = gameHosts,
     .flashTimers = flashTimers,
 };
 
