@@ -9,6 +9,7 @@
 #include "games/game_files.h"
 #include "games/pair_file_reader.h"
 #include "page/form.h"
+#include "page/form_handlers.h"
 #include "page/page_elements.h"
 #include "page/tstrana.h"
 
@@ -95,15 +96,9 @@ void buildPairGameHost(TForm1& form, int line, Container*) {
   reportReadingErrors(
       form, [&] { pairFileReader(form.gameFileLines, form.gameTexts, form.workTable, src); });
   if (PictureControl* drawing = namedPicture(form, "name", doc.getAttribute(line, "namearea1"))) {
-    drawing->onMouseDown = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-      spojovanidown(form, c, b, s, x, y);
-    };
-    drawing->onMouseMove = [&form](Control& c, ShiftState s, int x, int y) {
-      spojovanimove(form, c, s, x, y);
-    };
-    drawing->onMouseUp = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-      spojovaniup(form, c, b, s, x, y);
-    };
+    drawing->onMouseDown = pressHandler(form, "spojovanidown", spojovanidown);
+    drawing->onMouseMove = moveHandler(form, "spojovanimove", spojovanimove);
+    drawing->onMouseUp = pressHandler(form, "spojovaniup", spojovaniup);
   }
   const int resultLine = elementLine(form, "name", doc.getAttribute(line, "namearea0"));
   form.workTable.at(0, pairs::resultPictureField) =

@@ -12,6 +12,7 @@
 #include "games/photo_host.h"
 #include "games/section_frame.h"
 #include "page/form.h"
+#include "page/form_handlers.h"
 #include "page/page_elements.h"
 #include "page/tstrana.h"
 #include "platform/text_encoding.h"
@@ -75,15 +76,9 @@ void dealTile(TForm1& form, PictureControl& photo, int k, Point place, Size tile
   piece.canvas().copyRect(Rect{0, 0, tile.width, tile.height}, photo.bitmap(), source);
   piece.bringToFront();
   piece.cursor = Cursor::hand;
-  piece.onMouseDown = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-    presunMouseDownPuzzle(form, c, b, s, x, y);
-  };
-  piece.onMouseMove = [&form](Control& c, ShiftState s, int x, int y) {
-    presunMouseMove(form, c, s, x, y);
-  };
-  piece.onMouseUp = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-    puzzleUp(form, c, b, s, x, y);
-  };
+  piece.onMouseDown = pressHandler(form, "presunMouseDownPuzzle", presunMouseDownPuzzle);
+  piece.onMouseMove = moveHandler(form, "presunMouseMove", presunMouseMove);
+  piece.onMouseUp = pressHandler(form, "puzzleUp", puzzleUp);
   piece.show();
 }
 

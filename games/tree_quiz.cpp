@@ -10,6 +10,7 @@
 #include "games/tree_list.h"
 #include "media/tbuffik.h"
 #include "page/form.h"
+#include "page/form_handlers.h"
 #include "page/page_elements.h"
 #include "platform/text_encoding.h"
 
@@ -79,12 +80,8 @@ void showTreePicture(TForm1& form, int position, const TreeEntry& tree) {
 }
 
 void makeDraggable(TForm1& form, LabelControl& text) {
-  text.onMouseDown = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-    presunMouseDown(form, c, b, s, x, y);
-  };
-  text.onMouseMove = [&form](Control& c, ShiftState s, int x, int y) {
-    presunMouseMove(form, c, s, x, y);
-  };
+  text.onMouseDown = pressHandler(form, "presunMouseDown", presunMouseDown);
+  text.onMouseMove = moveHandler(form, "presunMouseMove", presunMouseMove);
 }
 
 void deal(TForm1& form, const std::vector<TreeEntry>& trees) {

@@ -11,6 +11,7 @@
 #include "games/photo_host.h"
 #include "games/section_frame.h"
 #include "page/form.h"
+#include "page/form_handlers.h"
 #include "page/page_elements.h"
 #include "page/tstrana.h"
 #include "platform/cp1250_text.h"
@@ -132,9 +133,7 @@ void startodkr(ActionCall& call) {
   numberCells(form, *cover, grid, cell, coverIndex);
   cover->cursor = Cursor::hand;
   cover->tag = coverIndex;
-  cover->onMouseDown = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-    OdkryvackaDown(form, c, b, s, x, y);
-  };
+  cover->onMouseDown = pressHandler(form, "OdkryvackaDown", OdkryvackaDown);
   cover->show();
   for (std::string_view name : {"cas2", "cas1"}) {
     if (PictureControl* mark = namedPicture(form, "name", name)) mark->show();
