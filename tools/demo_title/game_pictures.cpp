@@ -22,10 +22,10 @@ struct Spot {
 };
 
 constexpr Spot kFoodWeb[] = {
-    {Organism::fallenLeaves, {200, 450}}, {Organism::hazel, {620, 450}},
-    {Organism::earthworm, {110, 266}},    {Organism::squirrel, {560, 266}},
-    {Organism::woodpecker, {800, 266}},   {Organism::hedgehog, {330, 266}},
-    {Organism::owl, {560, 82}},           {Organism::fox, {220, 82}},
+    {Organism::fallenLeaves, {645, 435}}, {Organism::hazel, {860, 480}},
+    {Organism::earthworm, {150, 460}},    {Organism::squirrel, {625, 220}},
+    {Organism::woodpecker, {860, 160}},   {Organism::hedgehog, {445, 355}},
+    {Organism::owl, {310, 80}},           {Organism::fox, {110, 130}},
 };
 
 Polygon circle(double cx, double cy, double radius) {
@@ -39,9 +39,9 @@ Polygon circle(double cx, double cy, double radius) {
 }  // namespace
 
 Bitmap foodWebPicture() {
-  Bitmap b(940, 528);
+  Bitmap b(940, 560);
   Raster r(b);
-  r.verticalGradient(0, 528, rgb(250, 252, 242), rgb(232, 240, 220));
+  r.verticalGradient(0, 560, rgb(250, 252, 242), rgb(232, 240, 220));
   for (const Spot& spot : kFoodWeb) {
     r.fillEllipse(spot.at.x, spot.at.y, 74, 74, {rgb(255, 255, 255), 220});
     r.strokePolyline(circle(spot.at.x, spot.at.y, 74), 2, {rgb(190, 200, 170)});

@@ -18,7 +18,7 @@ Bitmap treeQuizBackground();    // the three places for names under the trees
 // and the blank card at 294, 99 under the grid.
 Bitmap relationsBackground();
 
-// Connect-the-pairs: the food web, 940 x 528, every organism on its spot (sit.txt).
+// Connect-the-pairs: the food web, 940 x 560, every organism on its spot (sit.txt).
 Bitmap foodWebPicture();
 // A difficulty button: a photo cut into columns x rows, 96 x 72 with alpha.
 Bitmap difficultyIcon(int columns, int rows);
