@@ -1,6 +1,7 @@
 #include "games/relations_game.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,11 @@ int relationKind(const std::array<std::string, 3>& lists, int a, int b) {
   return kind;
 }
 
-void drawBorder(Canvas& canvas, Point from, Point to, Point shift, int kind) {
+// The border between two slots: a white line, then beside it (`shift`) or over it a line in the
+// colour of the relation; no relation leaves both white. Nothing is drawn without a grid picture.
+void drawBorder(std::optional<Canvas>& grid, Point from, Point to, Point shift, int kind) {
+  if (!grid) return;
+  Canvas& canvas = *grid;
   canvas.pen.colour = colours::white;
   canvas.moveTo(from.x, from.y);
   canvas.lineTo(to.x, to.y);
@@ -124,11 +129,12 @@ std::array<int, places> randomArrangement(Random& random) {
 void evaluateRelations(TForm1& form) {
   std::array<std::string, 3> lists;
   for (int i = 0; i < 3; ++i) lists[i] = relationsOf(form, relationKinds[i].listElement);
-  PictureControl* grid = namedPicture(form, "name", "sraf");
-  Bitmap scratch;
-  Canvas canvas = grid ? grid->canvas() : Canvas(scratch);
-  canvas.pen = Pen{colours::white, 4, PenMode::copy};
-  canvas.brush.style = BrushStyle::clear;
+  std::optional<Canvas> canvas;
+  if (PictureControl* grid = namedPicture(form, "name", "sraf")) {
+    canvas.emplace(grid->bitmap());
+    canvas->pen = Pen{colours::white, 4, PenMode::copy};
+    canvas->brush.style = BrushStyle::clear;
+  }
 
   int score = 0;
   auto judge = [&](int first, int second) {
