@@ -30,11 +30,12 @@ Bitmap teamMark();      // 44 x 44, alpha: the team on turn
 Bitmap relationsGrid();
 
 // Photos of the river, 420 x 315.
-enum class RiverSection { spring, upper, middle, lower, floodplain };
+enum class RiverSection { spring, middle, lower, floodplain };
 Bitmap riverPhoto(RiverSection section);
 // A frog at a pool of the floodplain forest, two views.
 Bitmap frogPhoto(int view);
-// The five section frames side by side (spring to floodplain), each 300 x 150, with alpha.
+// The five section frames side by side (spring, upper, middle and lower course, floodplain), each
+// 300 x 150, with alpha.
 Bitmap sectionFrames();
 
 // The team quiz's trees: oak (species 0) or linden (1) at growth stage 0 to 5, 180 x 240.

@@ -55,25 +55,6 @@ void springPhoto(Raster& r) {
   fern(r, 330, 260, 0.45);
 }
 
-void upperPhoto(Raster& r) {
-  RandomNumbers rng(32);
-  sky(r, 200);
-  hills(r, 150, 12, 200, 0.3, rgb(120, 150, 140));
-  r.fillPolygon({{0, 40}, {140, 200}, {0, kPhotoHeight}}, {rgb(70, 110, 70)});
-  r.fillPolygon({{420, 30}, {270, 200}, {420, kPhotoHeight}}, {rgb(60, 100, 66)});
-  r.fillPolygon(
-      {{0, 90}, {150, 210}, {270, 210}, {420, 80}, {420, kPhotoHeight}, {0, kPhotoHeight}},
-      {rgb(96, 120, 90)});
-  forestEdge(r, 90, 60, -10, 110);
-  forestEdge(r, 90, 60, 320, 430);
-  river(r, {210, 190}, {200, 330}, 20, 150, 22);
-  rocks(r, rng, 120, 300, 200, 310, 22);
-  for (int i = 0; i < 26; ++i) {
-    const double x = rng.uniform(130, 280), y = rng.uniform(210, 310);
-    r.strokeLine({x, y}, {x + rng.uniform(6, 16), y + 2}, 2.5, {kFoam, 220});
-  }
-}
-
 void middlePhoto(Raster& r) {
   RandomNumbers rng(33);
   sky(r, 100);
@@ -161,9 +142,6 @@ Bitmap riverPhoto(RiverSection section) {
   switch (section) {
     case RiverSection::spring:
       springPhoto(r);
-      break;
-    case RiverSection::upper:
-      upperPhoto(r);
       break;
     case RiverSection::middle:
       middlePhoto(r);
