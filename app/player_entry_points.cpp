@@ -8,7 +8,13 @@
 #include "exercises/drag_engine.h"
 #include "exercises/drop_dispatch.h"
 #include "exercises/strip_drag.h"
+#include "games/connect_pairs.h"
 #include "games/flash_captions.h"
+#include "games/photo_puzzle.h"
+#include "games/relations_game.h"
+#include "games/team_quiz.h"
+#include "games/tree_quiz.h"
+#include "games/uncovering_game.h"
 #include "page/form.h"
 
 namespace vd {
@@ -25,7 +31,7 @@ void bindFixedTimers(TForm1& form) {
   form.Timer2.setHandler("Timerluz", nullptr);
   form.Timer3.setHandler("Animace2", [&form] { Animace2(form); });
   form.Timer4.setHandler("Timer4timer", [&form] { Timer4timer(form); });
-  form.Timer5.setHandler("Timer5Timer", nullptr);
+  form.Timer5.setHandler("Timer5Timer", [&form] { Timer5Timer(form); });
   form.Timer6.setHandler("vodatece", nullptr);
 }
 
@@ -33,6 +39,16 @@ constexpr FlashTimerSetting flashTimers[] = {
     {"animace1", 500, "animace1", animace1, false},
     {"animace2", 750, "Animace2", Animace2, false},
     {"wait", 25, "Timer3Wait", Timer3Wait, true},
+};
+
+// The game hosts: lines that set up a game of the page.
+constexpr TagBuilder gameHosts[] = {
+    {"<puzzle", buildPuzzleHost},
+    {"<odkryvacka", buildUncoveringHost},
+    {"<odkryvackastara", buildOldUncoveringHost},
+    {"<otazky", buildTeamQuizHost},
+    {"<kvizstromy", buildTreeQuizHost},
+    {"<spojovani", buildPairGameHost},
 };
 
 const EntryPoints entryPoints{
@@ -44,7 +60,7 @@ const EntryPoints entryPoints{
     .stripDrag = {presunMouseDown1, presunMouseMove1, presunMouseUp1, "presunMouseDown1",
                   "presunMouseMove1", "presunMouseUp1"},
     .moveWindow = formPresun,
-    .moreBuilders = {},
+    .moreBuilders = gameHosts,
     .flashTimers = flashTimers,
 };
 

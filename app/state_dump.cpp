@@ -262,7 +262,32 @@ class Dumper {
     j_.member("stayOnTopDone", f_.stayOnTopDone).member("photoIndex", f_.photoIndex);
     j_.member("deferredAction", utf8(f_.deferredAction)).member("deferredLine", f_.deferredLine);
     j_.key("grabPoint").beginArray().value(f_.grabPoint.x).value(f_.grabPoint.y).endArray();
+    games();
     j_.endObject();
+  }
+
+  // What the games keep between events.
+  void games() {
+    const GameState& g = f_.games;
+    j_.member("questionsTotal", f_.questionsTotal).member("questionsCorrect", f_.questionsCorrect);
+    j_.member("treeQuizQuestion", f_.treeQuizQuestion);
+    j_.member("bestRelationsScore", f_.bestRelationsScore).member("relationScore", g.relationScore);
+    j_.key("gameTexts").beginArray();
+    for (const auto& s : f_.gameTexts) j_.value(utf8(s));
+    j_.endArray();
+    j_.key("photoNames").beginArray();
+    for (const auto& s : f_.photoNames) j_.value(utf8(s));
+    j_.endArray();
+    j_.member("puzzleClock", g.clockStart).member("correctChoice", g.correctChoice);
+    j_.key("drawnArrows").beginArray();
+    for (const auto& [from, to] : g.drawnArrows) j_.beginArray().value(from).value(to).endArray();
+    j_.endArray();
+    j_.member("questionCount", g.questionCount).member("quizRound", g.quizRound);
+    j_.key("teamScores").beginArray();
+    j_.value(g.questionRecords[0].first).value(g.questionRecords[0].second).endArray();
+    j_.key("treeDeal").beginArray();
+    for (int field = 0; field <= 6; ++field) j_.value(g.treeTable.rows[0][field]);
+    j_.endArray();
   }
 
   TForm1& f_;

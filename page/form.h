@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "page/entry_points.h"
+#include "page/game_state.h"
 #include "page/work_table.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -81,6 +82,7 @@ class TForm1 {
   std::vector<std::string> photoPanelNames;
   std::vector<std::string> photoNames;
   WorkTable workTable;
+  GameState games;
 
   // The general error handler: shows the error's text in a message box and leaves the player
   // usable (the window enabled again, the cursors back to default).

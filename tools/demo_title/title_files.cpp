@@ -3,6 +3,7 @@
 #include "tools/demo_title/animations.h"
 #include "tools/demo_title/command_pictures.h"
 #include "tools/demo_title/embedded_sources.h"
+#include "tools/demo_title/game_pictures.h"
 #include "tools/demo_title/leaf_movie.h"
 #include "tools/demo_title/menu_icons.h"
 #include "tools/demo_title/page_backgrounds.h"
@@ -17,6 +18,8 @@ namespace {
 // Backgrounds are large: a moderate quality keeps the title small.
 constexpr int kBackgroundQuality = 78;
 constexpr int kPictureQuality = 88;
+// The tree quiz's many small photographs.
+constexpr int kTreeQuality = 80;
 
 using Draw = Bitmap (*)();
 
@@ -157,6 +160,65 @@ std::vector<TitleFile> commandFiles() {
   return files;
 }
 
+// The games' pages: backgrounds, pictures, photos, trees and data files.
+std::vector<TitleFile> gameFiles() {
+  std::vector<TitleFile> files{
+      {"media/pozadi/hrymenu.jpg", jpeg(gamesMenuBackground, kBackgroundQuality)},
+      {"media/pozadi/hry.jpg", jpeg(gamesBackground, kBackgroundQuality)},
+      {"media/pozadi/hrypuzzle.jpg", jpeg(puzzleBackground, kBackgroundQuality)},
+      {"media/pozadi/hryodkryvani.jpg", jpeg(uncoveringBackground, kBackgroundQuality)},
+      {"media/pozadi/hrykviz.jpg", jpeg(teamQuizBackground, kBackgroundQuality)},
+      {"media/pozadi/hrystromy.jpg", jpeg(treeQuizBackground, kBackgroundQuality)},
+      {"media/pozadi/vztahy.jpg", jpeg(relationsBackground, kBackgroundQuality)},
+      {"hry/sit.jpg", jpeg(foodWebPicture, kPictureQuality)},
+      {"hry/hodiny.png", png(clockIcon)},
+      {"hry/oko.png", png(eyeIcon)},
+      {"hry/pocitadlo.png", png(counterPlate)},
+      {"hry/tah.png", png(teamMark)},
+      {"hry/useky.png", png(sectionFrames)},
+      {"hry/mrizka.gif", stillGif(relationsGrid)},
+  };
+  for (const auto& [columns, rows] : {std::pair{3, 2}, {4, 3}, {5, 4}, {6, 5}}) {
+    files.push_back(
+        {"hry/obtiznost" + std::to_string(columns) + "x" + std::to_string(rows) + ".png",
+         [=] { return encodePng(difficultyIcon(columns, rows)); }});
+  }
+  const std::pair<const char*, RiverSection> photos[] = {
+      {"pr1", RiverSection::spring},
+      {"st1", RiverSection::middle},
+      {"dt1", RiverSection::lower},
+      {"ll1", RiverSection::floodplain},
+  };
+  for (const auto& [name, section] : photos) {
+    files.push_back({std::string("hry/foto/") + name + ".jpg",
+                     [=] { return encodeJpeg(riverPhoto(section), kPictureQuality); }});
+  }
+  for (int view = 0; view < 2; ++view) {
+    files.push_back({"hry/foto/ll" + std::to_string(view + 2) + ".jpg",
+                     [=] { return encodeJpeg(frogPhoto(view), kPictureQuality); }});
+  }
+  for (int stage = 0; stage <= 5; ++stage) {
+    for (const auto& [species, name] : {std::pair{0, "dub"}, {1, "lipa"}}) {
+      files.push_back({"otazkovnik/" + std::string(name) + std::to_string(stage) + ".bmp",
+                       [=] { return encodeBmpRle8(quizTree(species, stage)); }});
+    }
+  }
+  const std::pair<const char*, TreeKind> trees[] = {
+      {"dub", TreeKind::oak},       {"buk", TreeKind::beech},   {"smrk", TreeKind::spruce},
+      {"borovice", TreeKind::pine}, {"lipa", TreeKind::linden}, {"briza", TreeKind::birch},
+  };
+  for (const auto& [name, kind] : trees) {
+    for (int season = 1; season <= 4; ++season) {
+      files.push_back({"dreviny/mk/" + std::string(name) + std::to_string(season) + ".jpg",
+                       [=] { return encodeJpeg(treePortrait(kind, season), kTreeQuality); }});
+    }
+  }
+  for (const char* data : {"sit.txt", "fotky.txt", "odkryvani.txt", "otazky.txt", "stromy.txt"}) {
+    files.push_back({std::string("hry/") + data, text(std::string("hry/") + data)});
+  }
+  return files;
+}
+
 }  // namespace
 
 std::vector<TitleFile> titleFiles(const TitleOptions& options) {
@@ -168,6 +230,7 @@ std::vector<TitleFile> titleFiles(const TitleOptions& options) {
   files.push_back({"media/texty/les.txt", text("texty/les.txt"), true});
   files.push_back({"media/flash/reka.swf", leafMovie});
   for (auto& file : commandFiles()) files.push_back(std::move(file));
+  for (auto& file : gameFiles()) files.push_back(std::move(file));
   return files;
 }
 
