@@ -41,6 +41,13 @@ TEST_F(MediaStore, ReadsACachedFileFromDiskOnce) {
   EXPECT_EQ(media.cacheStreams.size(), 1u);
 }
 
+TEST_F(MediaStore, CachesTheRestoredBytesOfAScrambledFile) {
+  title.writeBytes("texty/a.txt", scrambleMedia(bytesOf("plain text"), false));
+  EXPECT_EQ(loaded("buffer:texty/a.txt"), "plain text");
+  EXPECT_EQ(loaded("buffer:texty/a.txt"), "plain text");
+  EXPECT_EQ(loaded("texty/a.txt"), "plain text");
+}
+
 TEST_F(MediaStore, DoesNotCacheFilesLoadedWithoutThePrefix) {
   title.writeFile("a.txt", "text");
   EXPECT_EQ(loaded("a.txt"), "text");
@@ -49,14 +56,16 @@ TEST_F(MediaStore, DoesNotCacheFilesLoadedWithoutThePrefix) {
   EXPECT_TRUE(media.cacheKeys.empty());
 }
 
-TEST_F(MediaStore, NamesTheMissingFileAsTheTitleWroteIt) {
+TEST_F(MediaStore, NamesTheMissingFileAsTheTitleWroteItAndTheFolderSearched) {
   const std::string name = utf8ToCp1250("Media\\Chybí.TXT");
   for (const std::string& asked : {name, "buffer:" + name}) {
     try {
       media.loadMedia(asked);
       ADD_FAILURE() << "no error";
     } catch (const PlayerError& e) {
-      EXPECT_EQ(std::string(e.what()), utf8ToCp1250("Soubor nelze otevřít: ") + name);
+      EXPECT_EQ(std::string(e.what()), utf8ToCp1250("Soubor nelze otevřít: Media/Chybí.TXT "
+                                                    "(složka titulu: ") +
+                                           utf8ToCp1250(title.dir().string()) + "/)");
     }
   }
   EXPECT_THROW(media.loadMedia("..\\secret.txt"), PlayerError);
@@ -168,7 +177,7 @@ TEST_F(PictureLoading, NamesTheFileOfAnUndecodablePicture) {
     media.loadPicture("Obr\\Vadny.GIF");
     ADD_FAILURE() << "no error";
   } catch (const PlayerError& e) {
-    EXPECT_NE(std::string(e.what()).find("Obr\\Vadny.GIF"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Obr/Vadny.GIF"), std::string::npos) << e.what();
   }
   EXPECT_TRUE(media.workBitmap.empty());
 }
