@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include "actions/display_commands.h"
+#include "exercises/exercise_commands.h"
 
 namespace vd {
 namespace {
@@ -12,6 +13,27 @@ constexpr CommandRow commands[] = {
     {"ns", ns, 1, ArgumentCheck::deferredPass},
     {"texton", texton},
     {"textoff", textoff},
+    // Placement exercises: forest storeys and answer slots.
+    {"vyhodnotles", vyhodnotles},
+    {"vyhodnotles2", vyhodnotles2},
+    {"spravneles", spravneles},
+    {"spravneluz", spravneluz},
+    {"spravneluz2", spravneluz2},
+    {"spravneles2", spravneles2},
+    {"vyhodnotluz", vyhodnotluz},
+    {"vyhodnotluzspr2", vyhodnotluzspr2},
+    // Placement exercises: label quizzes and information pictures.
+    {"zkras", zkras, 1},
+    {"zvoda", zvoda, 2},
+    {"zvodapng", zvodapng, 2},
+    {"vyhodnotkras", vyhodnotkras, 1},
+    {"vyhodnotpangea", vyhodnotpangea, 1},
+    {"vyhodnotpangea2", vyhodnotpangea2, 1},
+    {"vyhodnotvoda3", vyhodnotvoda3, 1},
+    {"vyhodnotveri", vyhodnotveri, 1},
+    {"startvoda", startvoda},
+    // Placement exercises: spring areas.
+    {"vyhodnotpram", vyhodnotpram, 1},
     // Display: panel pages.
     {"panelon", panelon, 1},
     {"paneloff", paneloff, 1},
