@@ -116,9 +116,9 @@ TEST_F(AnswerSlots, ThePieceNumberMustBeAnIntegerWhenItOccupiesASlot) {
 }
 
 TEST_F(AnswerSlots, TheSolutionSlidesWrongPiecesToAFreeRightSlotOrBackToTheirStart) {
-  p.dragTo("a", 200, 300);  // wrong slot
-  p.dragTo("c", 400, 300);  // wrong slot
-  p.dragTo("b", 900, 600);  // nowhere
+  p.dragTo("a", 200, 300);                            // wrong slot
+  p.dragTo("c", 400, 300);                            // wrong slot
+  p.dragTo("b", 900, 600);                            // nowhere
   p.form().document->record(p.line("x")).set(14, 4);  // right: its bad number is never read
   p.run("spravneluz2");
   EXPECT_TRUE(p.form().Timer2.enabled());
