@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -67,6 +68,7 @@ class HostWidget : public QWidget {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     window_.onInvalidate = [this] { update(); };
+    window_.onInvalidateArea = [this](Rect r) { update(r.left, r.top, r.width(), r.height()); };
     platform_.scheduler().onChanged = [this] { armScheduler(); };
     if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
       live->host = this;
@@ -85,16 +87,19 @@ class HostWidget : public QWidget {
 
   ~HostWidget() override {
     window_.onInvalidate = nullptr;
+    window_.onInvalidateArea = nullptr;
     platform_.scheduler().onChanged = nullptr;
     if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) live->cursorChanged = nullptr;
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    window_.render(frame_);
+  // Composes only what needs repainting (a playing movie repaints just its rectangle).
+  void paintEvent(QPaintEvent* e) override {
+    const QRect r = e->rect();
+    window_.render(frame_, Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(),
                        frame_.height(), frame_.width() * 4, QImage::Format_RGB32);
-    QPainter(this).drawImage(0, 0, image);
+    QPainter(this).drawImage(r.topLeft(), image, r);
   }
 
   void mousePressEvent(QMouseEvent* e) override {

@@ -100,13 +100,28 @@ bool Window::animating() {
 }
 
 void Window::render(Bitmap& target) {
-  if (target.width() != width() || target.height() != height()) target.setSize(width(), height());
-  Canvas canvas(target);
+  render(target, Rect{0, 0, width(), height()});
+}
+
+void Window::render(Bitmap& target, Rect area) {
+  if (target.width() != width() || target.height() != height()) {
+    target.setSize(width(), height());
+    area = Rect{0, 0, width(), height()};
+  }
+  Canvas canvas(target, Point{}, area);
   paint(canvas);
 }
 
 void Window::invalidateAll() {
   if (onInvalidate) onInvalidate();
+}
+
+void Window::invalidateArea(Rect area) {
+  if (onInvalidateArea) {
+    onInvalidateArea(area);
+  } else {
+    invalidateAll();
+  }
 }
 
 void Window::paintBackground(Canvas& canvas) {

@@ -71,9 +71,15 @@ class Window : public Container {
 
   // Composes the client area (width x height) into `target`.
   void render(Bitmap& target);
+  // Composes only `area` (window coordinates) into `target`, which keeps the rest of an earlier
+  // picture; a target of another size is composed whole.
+  void render(Bitmap& target, Rect area);
   // Called when something visible changed (the live host schedules a repaint).
   std::function<void()> onInvalidate;
   void invalidateAll();
+  // Called when only `area` (window coordinates) changed; without it the whole window repaints.
+  std::function<void(Rect area)> onInvalidateArea;
+  void invalidateArea(Rect area);
 
  protected:
   void paintBackground(Canvas& canvas) override;
