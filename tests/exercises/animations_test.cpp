@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/taplikace.h"
+#include "exercises/placed_flags.h"
 #include "exercises/slide_animation.h"
 #include "exercises/slide_rows.h"
 #include "exercises/water_animation.h"
@@ -113,6 +114,17 @@ TEST_F(Animations, ASlideStaysWithinItsRowsWhateverTheCountSays) {
   p.platform().advance(7000);
   EXPECT_EQ(corner("a"), (Point{150, 100}));
   EXPECT_EQ(downHandler("a"), "vyhodnotOnDown");
+}
+
+TEST(PlacedFlags, NumbersOutsideTheTableReadFreeAndAreNeverWritten) {
+  WorkTable table;
+  for (int k : {0, -1, 601, 100000}) {
+    setPlaced(table, k);
+    EXPECT_FALSE(isPlaced(table, k)) << k;
+  }
+  EXPECT_EQ(table.rows[0][0], 0) << "row 0 holds the counts";
+  setPlaced(table, 600);
+  EXPECT_TRUE(isPlaced(table, 600));
 }
 
 TEST_F(Animations, TheWaterAnimationIdlesAtZeroFramesThenShowsOneFrameAfterAnother) {

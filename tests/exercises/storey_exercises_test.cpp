@@ -149,14 +149,17 @@ TEST_F(Storeys, OneMapSolutionSlidesWrongPiecesOntoTheirReferencePoint) {
   EXPECT_FALSE(p.form().Timer2.enabled()) << "every piece right: nothing to slide";
 }
 
-TEST_F(Storeys, APageWithoutItsStoreyMapJudgesNothing) {
+TEST_F(Storeys, APageWithoutTheMapItsVariantNeedsJudgesNothing) {
   show("bezmapy");
   const Colour before = p.shown("z1", 29, 15);
-  p.run("vyhodnotles");
-  p.run("spravneles");
-  EXPECT_EQ(p.shown("z1", 29, 15), before);
-  EXPECT_EQ(p.downHandler("z1"), "presunMouseDown");
-  EXPECT_FALSE(p.form().Timer2.enabled());
+  for (const char* command :
+       {"vyhodnotles", "spravneles", "vyhodnotles2", "spravneles2", "vyhodnotluz", "spravneluz"}) {
+    p.run(command);
+    EXPECT_EQ(p.shown("z1", 29, 15), before) << command;
+    EXPECT_EQ(p.shown("z1", 20, 0), before) << command;
+    EXPECT_EQ(p.downHandler("z1"), "presunMouseDown") << command;
+    EXPECT_FALSE(p.form().Timer2.enabled()) << command;
+  }
   EXPECT_TRUE(p.messages().empty());
 }
 
