@@ -24,11 +24,11 @@ using testing::FixtureTitle;
 const fs::path kCommittedTitle = fs::path(VERIDANE_SOURCE_DIR) / "title";
 
 const std::vector<std::string> kPages = {
-    "menu",    "navigace", "uvod",      "formaty",  "patra",     "stredni",  "texty",
-    "odstavec", "panel",   "panelokno", "zobrazeni", "flash",
+    "menu", "navigace", "uvod", "formaty", "patra", "stredni", "texty", "odstavec", "panel",
+    "panelokno", "zobrazeni", "flash",
     // Exercises.
-    "cviceni", "cvles",    "cvvrstvy",  "cvluh",    "cvsloty",   "cvsloupce", "cvprameny",
-    "cvpangea", "cvkras",  "cvvoda",    "cvpole"};
+    "cviceni", "cvles", "cvvrstvy", "cvluh", "cvsloty", "cvsloupce", "cvprameny", "cvpangea",
+    "cvkras", "cvvoda", "cvpole"};
 
 // Every file below `dir` with its bytes, by path relative to `dir`.
 std::map<std::string, std::string> filesBelow(const fs::path& dir) {
