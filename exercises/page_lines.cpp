@@ -17,8 +17,8 @@ NumberList numbersOf(const TForm1& form, int line, std::string_view attribute) {
 int integerOf(std::string_view value, std::string_view what) {
   const auto number = parseInteger(value);
   if (!number) {
-    throw PlayerError(utf8ToCp1250("Hodnota ") + std::string(what) + " \"" + std::string(value) +
-                      utf8ToCp1250("\" není celé číslo."));
+    throw PlayerError(utf8ToCp1250("Hodnota atributu ") + std::string(what) + " \"" +
+                      std::string(value) + utf8ToCp1250("\" není celé číslo."));
   }
   return *number;
 }

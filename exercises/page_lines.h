@@ -14,7 +14,7 @@ class TForm1;
 
 // An attribute of a line read as a number list.
 NumberList numbersOf(const TForm1& form, int line, std::string_view attribute);
-// A value that must be an integer; an error naming `what` and the value when it is not one.
+// A value of the attribute `what` that must be an integer; an error naming both when it is not.
 int integerOf(std::string_view value, std::string_view what);
 // The lines of the current page whose tag is `tag`, in page order.
 std::vector<int> pageLinesWithTag(const TForm1& form, std::string_view tag);
