@@ -26,6 +26,9 @@ const fs::path kCommittedTitle = fs::path(VERIDANE_SOURCE_DIR) / "title";
 const std::vector<std::string> kPages = {
     "menu", "navigace", "uvod", "formaty", "patra", "stredni", "texty", "odstavec", "panel",
     "panelokno", "zobrazeni", "flash",
+    // Window, file and fixed-name commands.
+    "prikazy", "okno", "soubory", "studnice", "popisy", "vrstvy", "dvojcata", "zvetseni", "horni2",
+    "pas",
     // Exercises.
     "cviceni", "cvles", "cvvrstvy", "cvluh", "cvsloty", "cvsloupce", "cvprameny", "cvpangea",
     "cvkras", "cvvoda", "cvpole"};

@@ -72,7 +72,7 @@ Bitmap infoIcon();
 Bitmap closeCross();
 Bitmap infoCard();
 Bitmap startButton();
-Bitmap enlargementFrame();
+Bitmap photoFrame();
 Bitmap backdrop();
 Bitmap magnifier();
 Bitmap waterFrame(int frame);  // animac1 to animac3

@@ -195,7 +195,7 @@ Bitmap startButton() {
   return b;
 }
 
-Bitmap enlargementFrame() {
+Bitmap photoFrame() {
   Bitmap b = transparentBitmap(756, 501);
   Raster r(b);
   r.fillPolygon(roundedRect(0, 0, 756, 501, 14), {rgb(110, 80, 50)});
