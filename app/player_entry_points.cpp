@@ -7,8 +7,10 @@
 #include "app/command_table.h"
 #include "exercises/drag_engine.h"
 #include "exercises/drop_dispatch.h"
+#include "exercises/slide_animation.h"
 #include "exercises/strip_drag.h"
 #include "games/connect_pairs.h"
+#include "exercises/water_animation.h"
 #include "games/flash_captions.h"
 #include "games/photo_puzzle.h"
 #include "games/relations_game.h"
@@ -28,11 +30,11 @@ void runWithCommandTable(TForm1& form, std::string_view name, int line) {
 // exercises and games set up themselves get their handlers when they start.
 void bindFixedTimers(TForm1& form) {
   form.Timer1.setHandler("vyvolej_pozdeji", [&form] { vyvolej_pozdeji(form); });
-  form.Timer2.setHandler("Timerluz", nullptr);
+  form.Timer2.setHandler("Timerluz", [&form] { slideAnimation(form, SlideKind::floodplain); });
   form.Timer3.setHandler("Animace2", [&form] { Animace2(form); });
   form.Timer4.setHandler("Timer4timer", [&form] { Timer4timer(form); });
   form.Timer5.setHandler("Timer5Timer", [&form] { Timer5Timer(form); });
-  form.Timer6.setHandler("vodatece", nullptr);
+  form.Timer6.setHandler("vodatece", [&form] { vodatece(form); });
 }
 
 constexpr FlashTimerSetting flashTimers[] = {

@@ -261,6 +261,7 @@ class Dumper {
     j_.member("moveAll", f_.moveAll).member("showCoordinates", f_.showCoordinates);
     j_.member("stayOnTopDone", f_.stayOnTopDone).member("photoIndex", f_.photoIndex);
     j_.member("deferredAction", utf8(f_.deferredAction)).member("deferredLine", f_.deferredLine);
+    j_.member("waterFrameCount", f_.waterFrameCount).member("waterFrame", f_.waterFrame);
     j_.key("grabPoint").beginArray().value(f_.grabPoint.x).value(f_.grabPoint.y).endArray();
     games();
     j_.endObject();

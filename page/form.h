@@ -83,6 +83,9 @@ class TForm1 {
   std::vector<std::string> photoNames;
   WorkTable workTable;
   GameState games;
+  // The water animation: how many frames it has (0 while idle) and the frame on show.
+  int waterFrameCount = 0;
+  int waterFrame = 0;
 
   // The general error handler: shows the error's text in a message box and leaves the player
   // usable (the window enabled again, the cursors back to default).

@@ -32,7 +32,10 @@ const std::vector<std::string> kPages = {
     // Games.
     "hry", "hrasit", "hrapuzzle", "hraodkryvani", "hrakviz", "hrastromy", "hravztahy", "pramenna2",
     "stredni2", "dolnitok2", "luzni2", "pr1.jpg", "st1.jpg", "dt1.jpg", "ll1.jpg", "ll2.jpg",
-    "ll3.jpg"};
+    "ll3.jpg",
+    // Exercises.
+    "cviceni", "cvles", "cvvrstvy", "cvluh", "cvsloty", "cvsloupce", "cvprameny", "cvpangea",
+    "cvkras", "cvvoda", "cvpole"};
 
 // Every file below `dir` with its bytes, by path relative to `dir`.
 std::map<std::string, std::string> filesBelow(const fs::path& dir) {
