@@ -7,6 +7,7 @@
 
 #include "app/json_writer.h"
 #include "document/taplikace.h"
+#include "media/tbuffik.h"
 #include "page/form.h"
 #include "page/jst_label.h"
 #include "page/tstrana.h"
@@ -240,7 +241,17 @@ class Dumper {
     j_.member("stayOnTopDone", f_.stayOnTopDone).member("photoIndex", f_.photoIndex);
     j_.member("deferredAction", utf8(f_.deferredAction)).member("deferredLine", f_.deferredLine);
     j_.key("grabPoint").beginArray().value(f_.grabPoint.x).value(f_.grabPoint.y).endArray();
+    if (f_.media) scrambling(f_.media->titleScrambling);
     j_.endObject();
+  }
+
+  // The title's scrambling constants as --scrambling takes them, and where each comes from.
+  void scrambling(const TitleScrambling& s) {
+    j_.key("scrambling").beginObject();
+    j_.member("constants", scramblingConstantsText(s.values()));
+    j_.member("block", constantSourceName(s.blockLength.source));
+    j_.member("shift", constantSourceName(s.byteShift.source));
+    j_.member("lineShift", constantSourceName(s.lineShift.source)).endObject();
   }
 
   TForm1& f_;

@@ -101,6 +101,7 @@ void TForm1::formCreate() {
   photoPanelNames.clear();
   photoNames.clear();
   media = std::make_unique<Tbuffik>(platform, programDir);
+  if (scramblingByHand) media->titleScrambling = TitleScrambling::givenByHand(*scramblingByHand);
   page = std::make_unique<Tstrana>(window);
   document = std::make_unique<Taplikace>(*media, platform, "media\\defin1.htm");
   platform.runEntry([this] { showPage(*this, "", 1); });

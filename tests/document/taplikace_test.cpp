@@ -189,7 +189,7 @@ TEST_F(DocumentLoading, RestoresALineScrambledDocumentBeforeCuttingComments) {
   ASSERT_TRUE(scrambled.starts_with('$'));
   loaded.title.writeFile("media/defin1.htm", scrambled);
   Taplikace& doc = loaded.loadWritten();
-  EXPECT_EQ(doc.lines, (Lines{std::string(1, scrambling::documentMarker),
+  EXPECT_EQ(doc.lines, (Lines{std::string(1, documentMarker(scrambling::ours.lineShift)),
                               utf8ToCp1250("<page pagename=\"Žluťoučký\">"),
                               R"(<img pozice="100,200" src="http:)", "</page>"}));
   EXPECT_EQ(doc.attributeLists[0], AttributeList{""});

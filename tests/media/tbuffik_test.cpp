@@ -71,7 +71,7 @@ TEST_F(MediaStore, RestoresByTheKindOfName) {
   EXPECT_EQ(Bytes(media.workStream.begin(), media.workStream.begin() + 103), plain);
   media.loadMedia("x.txt");
   Bytes shifted(scrambled.begin(), scrambled.end() - 5);
-  for (auto& b : shifted) b = static_cast<std::uint8_t>(b - scrambling::byteShift);
+  for (auto& b : shifted) b = static_cast<std::uint8_t>(b - scrambling::ours.byteShift);
   EXPECT_EQ(media.workStream, shifted);
 }
 

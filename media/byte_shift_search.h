@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "media/text_plausibility.h"
+
+namespace vd {
+
+// Scrambled bytes read as if lowered by a shift, without restoring them: what a restored text is
+// tested by while the shift is looked for.
+class ShiftedText {
+ public:
+  ShiftedText(std::span<const std::uint8_t> scrambled, const ByteCounts& counts, std::uint8_t shift)
+      : bytes_(scrambled), counts_(counts), shift_(shift) {}
+
+  std::uint8_t shift() const { return shift_; }
+  bool plausible() const { return plausibleText(counts_, shift_, TextPlace::file); }
+  bool startsWith(char c) const;
+  // Whether the text holds `word` (given in lower case), compared without regard to case.
+  bool containsIgnoringCase(std::string_view lowerCasedWord) const;
+
+ private:
+  char at(std::size_t i) const;
+
+  std::span<const std::uint8_t> bytes_;
+  const ByteCounts& counts_;
+  std::uint8_t shift_;
+};
+
+// What a text restored from a scrambled file must be like; plainly a plausible text, unless the
+// reader of the file asks for more.
+using TextTest = std::function<bool(const ShiftedText&)>;
+bool isPlausibleText(const ShiftedText& text);
+
+// The byte shift under which scrambled bytes (without their trailer) restore to a text that
+// passes `test`: `preferred` when it passes; otherwise, of the shifts that pass, the one whose
+// text is plausible and scores best; none when no shift passes.
+std::optional<std::uint8_t> findByteShift(std::span<const std::uint8_t> scrambled,
+                                          std::uint8_t preferred, const TextTest& test);
+
+}  // namespace vd
