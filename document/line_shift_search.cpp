@@ -1,5 +1,8 @@
 #include "document/line_shift_search.h"
 
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <string_view>
 
 #include "document/attribute_list.h"
@@ -12,6 +15,9 @@ namespace vd {
 namespace {
 
 constexpr std::string_view pageMarker = "<page";
+// How many characters of the document the search looks through for markup: it shows in the first
+// lines, and the cost of looking stays bounded however long the document.
+constexpr std::size_t searchedLength = 64 * 1024;
 
 // Counts of the characters of all lines but the leading "$".
 ByteCounts countCharacters(const std::vector<std::string>& lines) {
@@ -20,6 +26,22 @@ ByteCounts countCharacters(const std::vector<std::string>& lines) {
     for (std::size_t k = i == 0 ? 1 : 0; k < lines[i].size(); ++k)
       ++counts[static_cast<std::uint8_t>(lines[i][k])];
   return counts;
+}
+
+// The characters of the lines that the search reads: every line but the leading "$", up to
+// `length` characters. Calls `visit` with each line's characters until it returns false; returns
+// the number of characters visited.
+std::size_t forSearchedLines(const std::vector<std::string>& lines, std::size_t length,
+                             const std::function<bool(std::string_view)>& visit) {
+  std::size_t visited = 0;
+  for (std::size_t i = 0; i < lines.size() && visited < length; ++i) {
+    std::string_view line = lines[i];
+    if (i == 0) line.remove_prefix(std::min<std::size_t>(1, line.size()));
+    line = line.substr(0, length - visited);
+    visited += line.size();
+    if (!visit(line)) break;
+  }
+  return visited;
 }
 
 bool hasAttributes(const std::string& line) {
@@ -31,13 +53,24 @@ bool hasAttributes(const std::string& line) {
 bool readsAsMarkup(const std::vector<std::string>& lines, std::uint8_t shift) {
   bool page = false;
   bool tag = false;
-  for (const std::string& scrambled : lines) {
+  forSearchedLines(lines, searchedLength, [&](std::string_view scrambled) {
     const std::string line = restoreLine(scrambled, shift);
     page = page || contains(lowerCase(line), pageMarker);
     tag = tag || hasAttributes(line);
-    if (page && tag) return true;
-  }
-  return false;
+    return !(page && tag);
+  });
+  return page && tag;
+}
+
+// How the lines, restored by `shift`, read as lines of a text.
+Reading linesReading(const std::vector<std::string>& lines, std::uint8_t shift) {
+  Reading reading{.plausible = true};
+  reading.length = forSearchedLines(lines, scoredLength, [&](std::string_view line) {
+    reading.score += textScore(
+        std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()), shift);
+    return true;
+  });
+  return reading;
 }
 
 }  // namespace
@@ -47,19 +80,11 @@ std::optional<std::uint8_t> findLineShift(const std::vector<std::string>& scramb
   // A line held no line end and no NUL before it was scrambled, or it would not be one line now:
   // a shift under which some character restores to CR, LF or NUL is not the one used.
   const ByteCounts counts = countCharacters(scrambledLines);
-  const auto fits = [&](std::uint8_t shift) {
-    return plausibleText(counts, shift, TextPlace::line) && readsAsMarkup(scrambledLines, shift);
-  };
-  if (fits(preferred)) return preferred;
-  std::optional<std::uint8_t> best;
-  long long bestScore = 0;
-  for (int s = 0; s < 256; ++s) {
-    const auto shift = static_cast<std::uint8_t>(s);
-    if (shift == preferred || !fits(shift)) continue;
-    const long long score = textScore(counts, shift);
-    if (!best || score > bestScore) best = shift, bestScore = score;
-  }
-  return best;
+  return bestReadingShift(preferred, [&](std::uint8_t shift) -> std::optional<Reading> {
+    if (!plausibleText(counts, shift, TextPlace::line) || !readsAsMarkup(scrambledLines, shift))
+      return std::nullopt;
+    return linesReading(scrambledLines, shift);
+  });
 }
 
 }  // namespace vd

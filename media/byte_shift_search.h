@@ -10,6 +10,10 @@
 
 namespace vd {
 
+// How much of a file the search looks through for a word: what a file must hold shows near its
+// start, and the cost of looking stays bounded however large the file.
+constexpr std::size_t searchedLength = 64 * 1024;
+
 // Scrambled bytes read as if lowered by a shift, without restoring them: what a restored text is
 // tested by while the shift is looked for.
 class ShiftedText {
@@ -20,7 +24,8 @@ class ShiftedText {
   std::uint8_t shift() const { return shift_; }
   bool plausible() const { return plausibleText(counts_, shift_, TextPlace::file); }
   bool startsWith(char c) const;
-  // Whether the text holds `word` (given in lower case), compared without regard to case.
+  // Whether the text's first `searchedLength` bytes hold `word` (given in lower case), compared
+  // without regard to case.
   bool containsIgnoringCase(std::string_view lowerCasedWord) const;
 
  private:
@@ -37,8 +42,9 @@ using TextTest = std::function<bool(const ShiftedText&)>;
 bool isPlausibleText(const ShiftedText& text);
 
 // The byte shift under which scrambled bytes (without their trailer) restore to a text that
-// passes `test`: `preferred` when it passes; otherwise, of the shifts that pass, the one whose
-// text is plausible and scores best; none when no shift passes.
+// passes `test`: of the shifts that pass, the one under which they read most like a text, or
+// `preferred` when it passes and reads about as well (bestReadingShift); none when no shift
+// passes.
 std::optional<std::uint8_t> findByteShift(std::span<const std::uint8_t> scrambled,
                                           std::uint8_t preferred, const TextTest& test);
 

@@ -63,6 +63,8 @@ TEST_F(MediaStore, NamesTheMissingFileAsTheTitleWroteIt) {
 }
 
 TEST_F(MediaStore, RestoresByTheKindOfName) {
+  // Bytes scrambled as a picture read as no text: the byte shift is given, so that it is used.
+  media.titleScrambling = TitleScrambling::givenByHand(scrambling::ours);
   const Bytes plain = bytesOf(std::string(100, 'a') + "end");
   const Bytes scrambled = scrambleMedia(plain, true);
   title.writeBytes("x.png", scrambled);
