@@ -21,10 +21,12 @@ bool lineScrambled(const std::vector<std::string>& lines) {
   return !lines.empty() && lines.front().starts_with('$');
 }
 
-// What the document's text must be when its file is scrambled by a byte shift: plain text with its
-// page markers, or line-scrambled.
+// What the document's text must be when its file is scrambled by a byte shift: plain text in lines
+// with its page markers, or line-scrambled.
 bool holdsDocument(const ShiftedText& text) {
-  return text.startsWith('$') || (text.plausible() && text.containsIgnoringCase(pageStartTag));
+  if (text.startsWith('$')) return true;
+  const bool lines = text.holds('\n') || text.holds('\r');
+  return text.plausible() && lines && text.containsIgnoringCase(pageStartTag);
 }
 
 PlayerError unreadable(std::string_view name) {

@@ -24,6 +24,8 @@ class ShiftedText {
   std::uint8_t shift() const { return shift_; }
   bool plausible() const { return plausibleText(counts_, shift_, TextPlace::file); }
   bool startsWith(char c) const;
+  // Whether any byte of the text is `c`.
+  bool holds(char c) const { return counts_[static_cast<std::uint8_t>(c + shift_)] != 0; }
   // Whether the text's first `searchedLength` bytes hold `word` (given in lower case), compared
   // without regard to case.
   bool containsIgnoringCase(std::string_view lowerCasedWord) const;
