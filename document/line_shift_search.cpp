@@ -49,17 +49,22 @@ bool hasAttributes(const std::string& line) {
   return list.size() > 1 && !list.front().empty();
 }
 
+// Whether some line restored by `shift` passes `test`.
+bool someLine(const std::vector<std::string>& lines, std::uint8_t shift,
+              const std::function<bool(const std::string&)>& test) {
+  bool found = false;
+  forSearchedLines(lines, searchedLength, [&](std::string_view scrambled) {
+    found = test(restoreLine(scrambled, shift));
+    return !found;
+  });
+  return found;
+}
+
 // Whether the lines restored by `shift` hold a page marker and a tag with attributes.
 bool readsAsMarkup(const std::vector<std::string>& lines, std::uint8_t shift) {
-  bool page = false;
-  bool tag = false;
-  forSearchedLines(lines, searchedLength, [&](std::string_view scrambled) {
-    const std::string line = restoreLine(scrambled, shift);
-    page = page || contains(lowerCase(line), pageMarker);
-    tag = tag || hasAttributes(line);
-    return !(page && tag);
-  });
-  return page && tag;
+  return someLine(lines, shift,
+                  [](const std::string& line) { return contains(lowerCase(line), pageMarker); }) &&
+         someLine(lines, shift, hasAttributes);
 }
 
 // How the lines, restored by `shift`, read as lines of a text.
