@@ -167,21 +167,21 @@ double textScore(std::span<const std::uint8_t> bytes, std::uint8_t shift) {
 std::optional<std::uint8_t> bestReadingShift(
     std::uint8_t preferred,
     const std::function<std::optional<Reading>(std::uint8_t)>& readingUnder) {
+  const std::optional<Reading> ours = readingUnder(preferred);
+  const bool oursPlausible = ours && ours->plausible;
+  if (oursPlausible && ours->score >= goodTextPerByte * static_cast<double>(ours->length))
+    return preferred;
   const auto rank = [](const Reading& r) { return std::tuple{r.plausible, r.score}; };
   std::optional<std::uint8_t> best;
   Reading bestReading;
-  std::optional<Reading> ours;
   for (int s = 0; s < 256; ++s) {
     const auto shift = static_cast<std::uint8_t>(s);
-    const std::optional<Reading> reading = readingUnder(shift);
-    if (!reading) continue;
-    if (shift == preferred) ours = reading;
-    if (!best || rank(*reading) > rank(bestReading)) best = shift, bestReading = *reading;
+    const std::optional<Reading> reading = shift == preferred ? ours : readingUnder(shift);
+    if (reading && (!best || rank(*reading) > rank(bestReading)))
+      best = shift, bestReading = *reading;
   }
-  if (!ours || !ours->plausible) return best;
-  const bool goodText = ours->score >= goodTextPerByte * static_cast<double>(ours->length);
-  const bool closeToBest = ours->score >= bestReading.score - preferenceMargin;
-  return goodText || closeToBest ? preferred : best;
+  const bool closeToBest = oursPlausible && ours->score >= bestReading.score - preferenceMargin;
+  return closeToBest ? preferred : best;
 }
 
 }  // namespace vd

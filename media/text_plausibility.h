@@ -41,9 +41,10 @@ struct Reading {
 
 // The shift, of those under which `readingUnder` gives a reading, under which the bytes read
 // most like a text (plausible readings before others). `preferred` is kept when it gives a
-// plausible reading that is good text on its own or not clearly worse than the best: uniform or
-// very short texts can read better under another shift (a word in capitals as its lower-case
-// neighbour), and ours then stays. None when no shift gives a reading.
+// plausible reading that is good text on its own (then no other shift is read at all) or not
+// clearly worse than the best: uniform or very short texts can read better under another shift
+// (a word in capitals as its lower-case neighbour), and ours then stays. None when no shift gives
+// a reading.
 std::optional<std::uint8_t> bestReadingShift(
     std::uint8_t preferred,
     const std::function<std::optional<Reading>(std::uint8_t)>& readingUnder);

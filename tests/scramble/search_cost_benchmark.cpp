@@ -86,6 +86,16 @@ int main(int argc, char** argv) {
   const fs::path title = dir / "scrambled";
   std::cout << "demo title scrambled with " << vd::scramblingConstantsText(constants) << "\n";
 
+  const Bytes ours = readBytes(dir / "plain/media/defin1.htm");
+  const auto oursLines = vd::splitLines({reinterpret_cast<const char*>(ours.data()), ours.size()});
+  report("our line shift confirmed on the document as shipped",
+         medianMs([&] { vd::findLineShift(oursLines, vd::scrambling::ours.lineShift); }));
+  const Bytes oursText = readBytes(dir / "plain/media/texty/les.txt");
+  report("our byte shift confirmed on media/texty/les.txt as shipped", medianMs([&] {
+           vd::findByteShift(withoutTrailer(oursText), vd::scrambling::ours.byteShift,
+                             vd::isPlausibleText);
+         }));
+
   const Bytes document = readBytes(title / "media/defin1.htm");
   const auto lines =
       vd::splitLines({reinterpret_cast<const char*>(document.data()), document.size()});
@@ -110,10 +120,12 @@ int main(int argc, char** argv) {
         }));
   }
 
+  const double shipped = medianMs([&] { startPlayer(dir / "plain", std::nullopt); }, 7);
   const double found = medianMs([&] { startPlayer(title, std::nullopt); }, 7);
   const double given = medianMs([&] { startPlayer(title, constants); }, 7);
-  report("start-up to page 1, constants to be found", found);
-  report("start-up to page 1, constants given by hand", given);
+  report("start-up to page 1 of the title as shipped (our constants)", shipped);
+  report("start-up to page 1, the maker's constants to be found", found);
+  report("start-up to page 1, the maker's constants given by hand", given);
   fs::remove_all(dir);
   return 0;
 }
