@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.renderPages = "out/pages";
   }
-  vd::GuiSession gui(argc, argv, options.headless);
+  vd::GuiSession gui(options.headless);
   vd::registerTitleFonts();
 
   const std::filesystem::path programDir =
@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
   try {
     form.formCreate();
   } catch (const std::exception& e) {
-    std::cerr << "veridane: " << vd::cp1250ToUtf8(e.what()) << "\n";
-    if (!options.headless) platform->messageBox(e.what());
+    // The title cannot be played: the user is told why, and the player ends.
+    const std::string message = vd::errorMessage(e);
+    if (!options.headless) platform->messageBox(message);
+    std::cerr << "veridane: " << vd::cp1250ToUtf8(message) << "\n";
     return 1;
   }
   if (options.headless) {

@@ -104,11 +104,15 @@ class Dumper {
     return relative.empty() ? path : relative.generic_string();
   }
 
-  std::string parentOf(const Control& c) {
+  // The parent: the index of the page's panel that holds the object, or "window".
+  void parent(const Control& c) {
     for (int i = 0; i < static_cast<int>(f_.page->panels.size()); ++i) {
-      if (c.parent() && c.parent() == f_.page->panel(i)) return std::to_string(i);
+      if (c.parent() && c.parent() == f_.page->panel(i)) {
+        j_.member("parent", i);
+        return;
+      }
     }
-    return "window";
+    j_.member("parent", "window");
   }
 
   void font(const Font& font) {
@@ -132,7 +136,7 @@ class Dumper {
     j_.beginObject().member("array", array).member("index", index).member("line", c.tag);
     j_.member("name", utf8(doc.getAttribute(c.tag, "name")));
     j_.member("name1", utf8(doc.getAttribute(c.tag, "name1")));
-    j_.member("parent", parentOf(c));
+    parent(c);
     geometry(c);
     j_.member("enabled", c.enabled()).member("z", z_.count(&c) ? z_[&c] : -1);
     j_.member("cursor", cursorName(c.cursor)).member("hint", utf8(c.hint));

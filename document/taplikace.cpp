@@ -1,6 +1,7 @@
 #include "document/taplikace.h"
 
 #include "document/line_shift_search.h"
+#include "media/file_names.h"
 #include "media/scrambling.h"
 #include "media/tbuffik.h"
 #include "platform/cp1250_text.h"
@@ -30,7 +31,7 @@ bool holdsDocument(const ShiftedText& text) {
 }
 
 PlayerError unreadable(std::string_view name) {
-  return PlayerError(utf8ToCp1250("Soubor nelze přečíst: ") + std::string(name));
+  return PlayerError(utf8ToCp1250("Soubor nelze přečíst: ") + messageFileName(name));
 }
 
 // Restores the lines of a line-scrambled document with the title's line shift, found from these
@@ -65,8 +66,8 @@ class PageReader {
   void run() {
     std::vector<std::string> written = std::move(doc_.lines);
     doc_.lines.clear();
-    for (auto line = written.rbegin(); line != written.rend(); ++line)
-      pending_.push_back({std::move(*line), noChain});
+    for (int k = static_cast<int>(written.size()) - 1; k >= 0; --k)
+      pending_.push_back({std::move(written[k]), k + 1, noChain});
     while (!pending_.empty()) {
       Pending next = std::move(pending_.back());
       pending_.pop_back();
@@ -78,9 +79,11 @@ class PageReader {
  private:
   static constexpr int noChain = -1;
 
-  // A line still to be read, and the inclusion that copied it (or noChain).
+  // A line still to be read, its number in the file, and the inclusion that copied it (or
+  // noChain).
   struct Pending {
     std::string text;
+    int source;
     int chain;
   };
 
@@ -93,6 +96,7 @@ class PageReader {
   void read(Pending line) {
     const int i = doc_.lineCount();
     doc_.lines.push_back(std::move(line.text));
+    doc_.sourceLines.push_back(line.source);
     doc_.attributeLists.push_back(parseLine(doc_.lines[i]));
     const std::string lower = lowerCase(doc_.lines[i]);
     if (contains(lower, includeTag)) includePage(i, line.chain);
@@ -120,7 +124,7 @@ class PageReader {
     inclusions_.push_back({page, chain});
     const int inclusion = static_cast<int>(inclusions_.size()) - 1;
     for (int k = range.first + 1; k < range.last; ++k)
-      pending_.push_back({doc_.lines[k], inclusion});
+      pending_.push_back({doc_.lines[k], doc_.sourceLines[k], inclusion});
   }
 
   // Pages past the table's last entry are announced and otherwise ignored: they get no entry

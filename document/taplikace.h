@@ -35,6 +35,9 @@ class Taplikace {
   std::vector<std::string> lines;
   std::vector<AttributeList> attributeLists;
   std::vector<ElementRecord> elementRecords;
+  // For every line, its number (from 1) in the document file; a line copied in by page inclusion
+  // has the number of the line it was copied from.
+  std::vector<int> sourceLines;
   std::string layoutSide = "vpravo";
   std::vector<std::string> pageNames;  // item 0 empty; item p the lower-cased name of page p
   std::array<PageRange, maxPages + 1> pageTable{};  // entries 1 to 1000

@@ -10,8 +10,8 @@
 namespace vd {
 
 // Pictures larger than this are refused (as undecodable) before memory is taken for them.
-constexpr int maxPictureSide = 32767;
-constexpr long long maxPicturePixels = 64LL * 1024 * 1024;
+constexpr int maxPictureSide = Bitmap::maxSide;
+constexpr long long maxPicturePixels = Bitmap::maxPixels;
 
 // Picture decoders. Each raises a PlayerError (a Czech text that says what is wrong, without the
 // file's name) when the bytes are no picture of its kind.

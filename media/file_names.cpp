@@ -66,7 +66,7 @@ std::u32string lowerUtf8(std::string_view text) {
 
 PlayerError refusedName(std::string_view name) {
   return PlayerError(utf8ToCp1250("Název souboru vede mimo adresář programu: ") +
-                     std::string(name));
+                     messageFileName(name));
 }
 
 bool startsWithDrive(std::string_view name) {
@@ -112,6 +112,12 @@ fs::path resolveMediaPath(const fs::path& programDir, std::string_view name) {
     result /= found.value_or(written);
   }
   return result;
+}
+
+std::string messageFileName(std::string_view name) {
+  std::string shown(name);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  return shown;
 }
 
 }  // namespace vd

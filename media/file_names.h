@@ -12,4 +12,7 @@ namespace vd {
 std::filesystem::path resolveMediaPath(const std::filesystem::path& programDir,
                                        std::string_view name);
 
+// A media name as messages show it: as the title wrote it, with forward slashes only.
+std::string messageFileName(std::string_view name);
+
 }  // namespace vd

@@ -43,20 +43,23 @@ MediaName splitName(std::string_view name) {
   return result;
 }
 
-ByteStream readFile(const fs::path& path, std::string_view nameAsWritten) {
-  std::error_code error;
-  std::ifstream in;
-  if (fs::is_regular_file(path, error)) in.open(path, std::ios::binary);
-  if (!in.is_open())
-    throw PlayerError(utf8ToCp1250("Soubor nelze otevřít: ") + std::string(nameAsWritten));
-  return ByteStream(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The program directory as the player's texts write it (code page 1250, ending in a separator).
 std::string directoryText(const fs::path& dir) {
   std::string text = utf8ToCp1250(dir.string());
   if (!text.empty() && text.back() != '/' && text.back() != '\\') text += '/';
   return text;
+}
+
+ByteStream readFile(const fs::path& path, std::string_view nameAsWritten,
+                    const fs::path& programDir) {
+  std::error_code error;
+  std::ifstream in;
+  if (fs::is_regular_file(path, error)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    throw PlayerError(utf8ToCp1250("Soubor nelze otevřít: ") + messageFileName(nameAsWritten) +
+                      utf8ToCp1250(" (složka titulu: ") + directoryText(programDir) + ")");
+  }
+  return ByteStream(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The first frame of a GIF over the dark grey that its transparent pixels show.
@@ -81,9 +84,9 @@ void Tbuffik::loadMedia(std::string_view name, const TextTest& test) {
     workStream = cacheStreams[cached - cacheKeys.begin()];
     return;
   }
-  workStream = readFile(resolveMediaPath(programDir_, media.key), media.written);
+  workStream = readFile(resolveMediaPath(programDir_, media.key), media.written, programDir_);
   if (!restoreMedia(directoryText(programDir_) + media.key, workStream, test))
-    throw PlayerError(utf8ToCp1250("Soubor nelze přečíst: ") + std::string(media.written));
+    throw PlayerError(utf8ToCp1250("Soubor nelze přečíst: ") + messageFileName(media.written));
   if (media.cached) {
     cacheKeys.push_back(media.key);
     cacheStreams.push_back(workStream);
@@ -130,7 +133,7 @@ void Tbuffik::loadPicture(std::string_view name) {
     }
   } catch (const PlayerError& error) {
     throw PlayerError(utf8ToCp1250("Obrázek nelze přečíst: ") +
-                      std::string(splitName(name).written) + ". " + error.what());
+                      messageFileName(splitName(name).written) + ". " + error.what());
   }
 }
 

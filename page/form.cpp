@@ -5,11 +5,13 @@
 #include "page/jst_label.h"
 #include "page/page_switching.h"
 #include "page/tstrana.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 
 namespace vd {
 namespace {
 
+constexpr std::string_view documentName = "media\\defin1.htm";
 constexpr int windowWidth = 1024;
 constexpr int windowHeight = 768;
 
@@ -64,6 +66,13 @@ Point windowPlacement(Size screen) {
 
 }  // namespace
 
+std::string errorMessage(const std::exception& error) {
+  if (dynamic_cast<const PlayerError*>(&error)) return error.what();
+  if (dynamic_cast<const std::bad_alloc*>(&error))
+    return utf8ToCp1250("Na tuto činnost nestačí paměť počítače; byla přerušena.");
+  return utf8ToCp1250("V přehrávači nastala vnitřní chyba; činnost byla přerušena.");
+}
+
 TForm1::TForm1(Platform& p, std::filesystem::path dir, const EntryPoints& entryPoints)
     : platform(p),
       entry(entryPoints),
@@ -103,12 +112,17 @@ void TForm1::formCreate() {
   media = std::make_unique<Tbuffik>(platform, programDir);
   if (scramblingByHand) media->titleScrambling = TitleScrambling::givenByHand(*scramblingByHand);
   page = std::make_unique<Tstrana>(window);
-  document = std::make_unique<Taplikace>(*media, platform, "media\\defin1.htm");
+  document = std::make_unique<Taplikace>(*media, platform, documentName);
+  if (document->pageNames.size() < 2) {
+    throw PlayerError(utf8ToCp1250("Dokument media/defin1.htm ve složce titulu ") +
+                      utf8ToCp1250(programDir.string()) +
+                      utf8ToCp1250(" nemá žádnou stránku, titul nelze spustit."));
+  }
   platform.runEntry([this] { showPage(*this, "", 1); });
 }
 
 void TForm1::reportError(const std::exception& error) {
-  platform.messageBox(error.what());
+  platform.messageBox(errorMessage(error));
   window.setEnabled(true);
   window.cursor = Cursor::standard;
   platform.setApplicationCursor(Cursor::standard);

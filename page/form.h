@@ -91,4 +91,8 @@ class TForm1 {
   void reportError(const std::exception& error);
 };
 
+// The Czech text shown for an error: the player's own errors say what went wrong; any other
+// (the C++ library's, in English) is told in general words.
+std::string errorMessage(const std::exception& error);
+
 }  // namespace vd

@@ -1,6 +1,9 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/player_error.h"
 
 namespace vd {
 
@@ -15,8 +18,16 @@ Colour colourOfArgb(std::uint32_t argb) {
 }
 
 void Bitmap::setSize(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width > maxSide || height > maxSide || static_cast<long long>(width) * height > maxPixels) {
+    throw playerError("Obrázek o rozměrech " + std::to_string(width) + " x " +
+                      std::to_string(height) + " bodů je příliš velký (nejvýše " +
+                      std::to_string(maxSide) + " bodů na stranu a " + std::to_string(maxPixels) +
+                      " bodů celkem).");
+  }
+  width_ = width;
+  height_ = height;
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xffffffffu);
 }
 

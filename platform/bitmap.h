@@ -11,6 +11,11 @@ namespace vd {
 // A bitmap that is given a size is opaque white.
 class Bitmap {
  public:
+  // The largest bitmap there can be; a larger one is refused with a PlayerError before any
+  // memory is taken for it.
+  static constexpr int maxSide = 16384;
+  static constexpr long long maxPixels = 64LL * 1024 * 1024;
+
   Bitmap() = default;
   Bitmap(int width, int height) { setSize(width, height); }
 
@@ -18,7 +23,8 @@ class Bitmap {
   int height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
 
-  // Resizes and fills with opaque white (negative sizes count as 0).
+  // Resizes and fills with opaque white (negative sizes count as 0). A size over the limits
+  // raises a PlayerError and leaves the bitmap as it was.
   void setSize(int width, int height);
 
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }

@@ -15,6 +15,40 @@
 namespace vd {
 namespace {
 
+bool isBlank(char c) {
+  return c == ' ' || c == '\xa0';
+}
+
+// The x of every character's glyph for characters that start at `x` and advance by
+// `advanceOf(i)`. A face that draws narrower outlines than its advances spreads the spare room
+// of each word evenly over the word's letters (half a share before the first letter, half after
+// the last), so no gap opens after the letters whose advances grew most.
+template <class AdvanceOf>
+std::vector<double> glyphPositions(const FontFace& face, int x, std::string_view text,
+                                   AdvanceOf advanceOf) {
+  std::vector<double> positions(text.size());
+  int penX = x;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i + 1;
+    while (end < text.size() && !isBlank(text[end]) && !isBlank(text[i])) ++end;
+    int width = 0;
+    double drawn = 0;
+    for (std::size_t k = i; k < end; ++k) {
+      width += advanceOf(k);
+      drawn += face.drawnAdvances[static_cast<unsigned char>(text[k])];
+    }
+    const double share = face.spreadsGlyphs ? (width - drawn) / static_cast<double>(end - i) : 0;
+    double glyphX = penX + share / 2;
+    for (std::size_t k = i; k < end; ++k) {
+      positions[k] = face.spreadsGlyphs ? glyphX : penX;
+      glyphX += face.drawnAdvances[static_cast<unsigned char>(text[k])] + share;
+      penX += advanceOf(k);
+    }
+    i = end;
+  }
+  return positions;
+}
+
 // Draws the characters with their cell's top-left at (x, y); character i advances by
 // `advanceOf(i)`. Underline and strikeout run under the whole text.
 template <class AdvanceOf>
@@ -32,14 +66,14 @@ void drawCharacters(CanvasState& c, const Font& font, int x, int y, std::string_
   const QColor colour(redOf(font.colour), greenOf(font.colour), blueOf(font.colour));
   painter.setPen(colour);
   const int baseline = y + face.ascent;
+  const std::vector<double> glyphX = glyphPositions(face, x, text, advanceOf);
   QList<quint32> glyphs;
   QList<QPointF> positions;
   int penX = x;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const quint32 glyph = face.glyphs[static_cast<unsigned char>(text[i])];
-    if (glyph != 0) {
+    if (const quint32 glyph = face.glyphs[static_cast<unsigned char>(text[i])]; glyph != 0) {
       glyphs.push_back(glyph);
-      positions.push_back(QPointF(penX, baseline));
+      positions.push_back(QPointF(glyphX[i], baseline));
     }
     penX += advanceOf(i);
   }

@@ -7,8 +7,26 @@ namespace vd {
 
 Control::~Control() = default;
 
+namespace {
+
+// Positions and sizes are kept within this bound, so that no sum of them (a right edge, a place
+// in the window through nested panels) overflows.
+constexpr int coordinateLimit = 1 << 28;
+
+int position(int v) {
+  return std::clamp(v, -coordinateLimit, coordinateLimit);
+}
+
+int extent(int v) {
+  return std::clamp(v, 0, coordinateLimit);
+}
+
+}  // namespace
+
 void Control::setBounds(int left, int top, int width, int height) {
-  const Rect r{left, top, left + std::max(width, 0), top + std::max(height, 0)};
+  left = position(left);
+  top = position(top);
+  const Rect r{left, top, left + extent(width), top + extent(height)};
   if (r == bounds_) return;
   bounds_ = r;
   invalidate();

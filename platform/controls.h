@@ -88,6 +88,8 @@ class Control : public std::enable_shared_from_this<Control> {
 
  protected:
   Control() = default;
+  // A control created at run time has the size the platform gives new controls of its kind.
+  explicit Control(Size initialSize) : bounds_{0, 0, initialSize.width, initialSize.height} {}
   void invalidate();
 
  private:
@@ -103,12 +105,16 @@ class Control : public std::enable_shared_from_this<Control> {
 class GraphicControl : public Control {
  public:
   bool windowed() const override { return false; }
+
+ protected:
+  using Control::Control;
 };
 
 // A picture: a bitmap drawn at its top-left, clipped to its size, never scaled; or a GIF that
 // animates by itself; or a PNG blended by its alpha.
 class PictureControl : public GraphicControl {
  public:
+  PictureControl() : GraphicControl(Size{105, 105}) {}
   // The bitmap that canvas drawing goes into. A picture that has none yet gets a white one of
   // the control's size (the bitmap keeps its size when the control is resized later). A GIF or
   // PNG picture keeps showing its GIF or PNG.
@@ -153,6 +159,7 @@ enum class Layout { top, middle, bottom };
 // A text label. A transparent label paints no background; a disabled one draws its text embossed.
 class LabelControl : public GraphicControl {
  public:
+  LabelControl() : GraphicControl(Size{65, 17}) {}
   const std::string& caption() const { return caption_; }  // code page 1250
   void setCaption(std::string caption);
   const Font& font() const { return font_; }
@@ -194,6 +201,7 @@ class LabelControl : public GraphicControl {
 // order, its windowed children above them.
 class Container : public Control {
  public:
+  using Control::Control;
   bool windowed() const override { return true; }
   const std::vector<std::shared_ptr<Control>>& graphicChildren() const { return graphic_; }
   const std::vector<std::shared_ptr<Control>>& windowedChildren() const { return windowed_; }
@@ -214,6 +222,7 @@ class Container : public Control {
 
 class Panel : public Container {
  public:
+  Panel() : Container(Size{185, 41}) {}
   Colour colour = colours::buttonFace;
   bool bevel = true;
   std::string caption;
@@ -224,6 +233,7 @@ class Panel : public Container {
 
 class EditBox : public Control {
  public:
+  EditBox() : Control(Size{121, 21}) {}
   bool windowed() const override { return true; }
   std::string text;  // code page 1250
   void paint(Canvas& canvas) override;
@@ -231,6 +241,7 @@ class EditBox : public Control {
 
 class PushButton : public Control {
  public:
+  PushButton() : Control(Size{75, 25}) {}
   bool windowed() const override { return true; }
   std::string caption;  // code page 1250
   void paint(Canvas& canvas) override;

@@ -105,10 +105,12 @@ std::unique_ptr<FontFace> makeFace(const Font& font) {
   const QRawFont metrics = metricsFile.isEmpty()
                                ? QRawFont()
                                : QRawFont(metricsFile, q.pixelSize(), q.hintingPreference());
+  face->spreadsGlyphs = metrics.isValid();
   for (int b = 0x20; b < 256; ++b) {
     const QChar ch = unicodeOf(static_cast<unsigned char>(b));
     face->advances[b] =
         rounded(metrics.isValid() ? advanceIn(metrics, ch) : m.horizontalAdvance(ch));
+    face->drawnAdvances[b] = advanceIn(face->rawFont, ch);
     const auto glyph = face->rawFont.glyphIndexesForString(QString(ch));
     face->glyphs[b] = ch == u' ' || glyph.isEmpty() ? 0 : glyph.front();
   }

@@ -20,7 +20,12 @@ struct FontFace {
   int underlineOffset = 0;  // below the baseline
   int strikeoutOffset = 0;  // above the baseline
   int lineThickness = 1;
-  std::array<int, 256> advances{};    // per code page 1250 byte
+  std::array<int, 256> advances{};  // per code page 1250 byte
+  // A face whose glyphs are drawn with narrower outlines than its advances were measured for
+  // (bold Tahoma) spreads each word's spare room evenly over its letters; `drawnAdvances` are
+  // the advances of the outlines drawn.
+  bool spreadsGlyphs = false;
+  std::array<double, 256> drawnAdvances{};
   QRawFont rawFont;                   // draws the glyphs
   std::array<quint32, 256> glyphs{};  // glyph index per code page 1250 byte; 0 for none
 

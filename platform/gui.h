@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vd {
 
@@ -8,15 +10,18 @@ class Window;
 class Platform;
 
 // The process's GUI toolkit: created once before any control is drawn or measured. Headless
-// uses the offscreen platform, so nothing appears on screen.
+// uses the offscreen platform, so nothing appears on screen. The toolkit never sees the
+// program's command line: it would take options such as "--title" as its own.
 class GuiSession {
  public:
-  GuiSession(int& argc, char** argv, bool headless);
+  explicit GuiSession(bool headless);
   ~GuiSession();
   GuiSession(const GuiSession&) = delete;
   GuiSession& operator=(const GuiSession&) = delete;
   // Whether a screen is available for a live window.
   static bool displayAvailable();
+  // The command line the toolkit was started with.
+  static std::vector<std::string> toolkitArguments();
 
  private:
   struct Impl;

@@ -11,10 +11,14 @@
 namespace vd {
 
 struct GuiSession::Impl {
+  // The toolkit keeps referring to its command line, so it lives as long as the toolkit.
+  int argc = 1;
+  char programName[9] = "veridane";
+  char* argv[2] = {programName, nullptr};
   std::unique_ptr<QApplication> app;
 };
 
-GuiSession::GuiSession(int& argc, char** argv, bool headless) : impl_(std::make_unique<Impl>()) {
+GuiSession::GuiSession(bool headless) : impl_(std::make_unique<Impl>()) {
   if (headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Headless runs need no runtime directory; naming one keeps the toolkit from warning.
@@ -28,7 +32,13 @@ GuiSession::GuiSession(int& argc, char** argv, bool headless) : impl_(std::make_
       qputenv("XDG_RUNTIME_DIR", dir);
     }
   }
-  impl_->app = std::make_unique<QApplication>(argc, argv);
+  impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+}
+
+std::vector<std::string> GuiSession::toolkitArguments() {
+  std::vector<std::string> arguments;
+  for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
+  return arguments;
 }
 
 GuiSession::~GuiSession() = default;

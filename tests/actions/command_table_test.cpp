@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_table.h"
+#include "tests/actions/action_player.h"
 
 namespace vd {
 namespace {
@@ -107,6 +109,19 @@ TEST(CommandTable, KeepsTheTestingOrderOfTheLanguage) {
     if (std::find(words.begin(), words.end(), word) != words.end()) expected.push_back(word);
   }
   EXPECT_EQ(tableWords(), expected);  // also fails for a word that is not in the language
+}
+
+TEST(CommandTable, ACommandGivenOneArgumentTooFewIsAnErrorOfTheAction) {
+  testing::ActionPlayer p("<page pagename=\"a\">\n</page>\n");
+  p.start();
+  for (const CommandRow& row : commandTable()) {
+    if (row.arguments == 0 || row.check != ArgumentCheck::always) continue;
+    std::string action(row.word);
+    for (int i = 1; i < row.arguments; ++i) action += "-x";
+    const std::size_t before = p.messages().size();
+    p.run(action);
+    EXPECT_EQ(p.messages().size(), before + 1) << action;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/page_renderer.h"
 #include "document/taplikace.h"
+#include "platform/gui.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 #include "tests/support/fixture_title.h"
 
@@ -64,16 +70,51 @@ TEST(Startup, FixedControlsAndTimersStartAsTheWindowLayoutSays) {
   EXPECT_EQ(f.document->currentPage, 1);
 }
 
-TEST(Startup, AMissingDocumentFailsWithAMessageNamingTheFile) {
-  FixtureTitle title;
-  std::filesystem::remove(title.dir() / "media" / "defin1.htm");
+// The message with which start-up fails; empty when it does not.
+std::string startupFailure(FixtureTitle& title) {
   FixturePlayer player(title.dir());
   try {
     player.start();
-    FAIL() << "start-up should fail";
   } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("defin1.htm"), std::string::npos) << e.what();
+    return cp1250ToUtf8(errorMessage(e));
   }
+  return {};
+}
+
+TEST(Startup, AMissingDocumentFailsWithAMessageNamingTheFileAndTheFolderSearched) {
+  FixtureTitle title;
+  std::filesystem::remove(title.dir() / "media" / "defin1.htm");
+  const std::string message = startupFailure(title);
+  EXPECT_NE(message.find("media/defin1.htm"), std::string::npos) << message;
+  EXPECT_NE(message.find(title.dir().string()), std::string::npos) << message;
+}
+
+TEST(Startup, ADocumentWithoutPagesFailsWithAMessage) {
+  for (const char* document : {"", "garbage\nwithout pages\n", "<img src=\"a.bmp\">\n"}) {
+    FixtureTitle title;
+    title.writeDocument(document);
+    const std::string message = startupFailure(title);
+    EXPECT_NE(message.find("nemá žádnou stránku"), std::string::npos) << document;
+    EXPECT_NE(message.find(title.dir().string()), std::string::npos) << message;
+  }
+}
+
+TEST(Startup, TheToolkitNeverSeesThePlayersCommandLine) {
+  // Options such as "--title" would be taken by the toolkit as its own (the window's title).
+  EXPECT_EQ(GuiSession::toolkitArguments(), std::vector<std::string>{"veridane"});
+}
+
+TEST(ErrorReport, TheLibrarysOwnTextsNeverReachTheUser) {
+  EXPECT_EQ(errorMessage(PlayerError("vlastni")), "vlastni");
+  const auto toldInCzech = [](const std::exception& e) {
+    const std::string message = cp1250ToUtf8(errorMessage(e));
+    EXPECT_EQ(message.find(e.what()), std::string::npos) << message;
+    EXPECT_NE(message.find("přerušena"), std::string::npos) << message;
+    return message;
+  };
+  EXPECT_NE(toldInCzech(std::bad_alloc()).find("paměť"), std::string::npos);
+  toldInCzech(std::out_of_range("vector::_M_range_check"));
+  toldInCzech(std::runtime_error("basic_string::_M_create"));
 }
 
 TEST(PageRenderer, NamesEveryPageByNumberAndName) {

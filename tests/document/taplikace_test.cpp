@@ -267,7 +267,7 @@ TEST_F(DocumentLoading, NamesADocumentThatNoShiftRestores) {
     }
     return std::string("no error");
   };
-  const std::string unreadable = utf8ToCp1250("Soubor nelze přečíst: media\\defin1.htm");
+  const std::string unreadable = utf8ToCp1250("Soubor nelze přečíst: media/defin1.htm");
   // Line-scrambled, but no line shift makes markup of it.
   loaded.title.writeFile("media/defin1.htm", "$\r\nHello, world\r\n<b>bold</b>\r\n");
   EXPECT_EQ(message(), unreadable);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/player_error.h"
 #include "platform/text_encoding.h"
 #include "tests/support/fixture_title.h"
@@ -48,7 +50,9 @@ TEST_F(MediaPaths, RefusesNamesThatLeaveTheProgramDirectory) {
       resolve(name);
       ADD_FAILURE() << name << " was accepted";
     } catch (const PlayerError& e) {
-      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+      std::string shown = name;  // messages write every slash forward
+      std::replace(shown.begin(), shown.end(), '\\', '/');
+      EXPECT_NE(std::string(e.what()).find(shown), std::string::npos) << e.what();
     }
   }
 }

@@ -42,6 +42,13 @@ TEST_F(MediaStore, ReadsACachedFileFromDiskOnce) {
   EXPECT_EQ(media.cacheStreams.size(), 1u);
 }
 
+TEST_F(MediaStore, CachesTheRestoredBytesOfAScrambledFile) {
+  title.writeBytes("texty/a.txt", scrambleMedia(bytesOf("plain text"), false));
+  EXPECT_EQ(loaded("buffer:texty/a.txt"), "plain text");
+  EXPECT_EQ(loaded("buffer:texty/a.txt"), "plain text");
+  EXPECT_EQ(loaded("texty/a.txt"), "plain text");
+}
+
 TEST_F(MediaStore, DoesNotCacheFilesLoadedWithoutThePrefix) {
   title.writeFile("a.txt", "text");
   EXPECT_EQ(loaded("a.txt"), "text");
@@ -50,14 +57,16 @@ TEST_F(MediaStore, DoesNotCacheFilesLoadedWithoutThePrefix) {
   EXPECT_TRUE(media.cacheKeys.empty());
 }
 
-TEST_F(MediaStore, NamesTheMissingFileAsTheTitleWroteIt) {
+TEST_F(MediaStore, NamesTheMissingFileAsTheTitleWroteItAndTheFolderSearched) {
   const std::string name = utf8ToCp1250("Media\\Chybí.TXT");
   for (const std::string& asked : {name, "buffer:" + name}) {
     try {
       media.loadMedia(asked);
       ADD_FAILURE() << "no error";
     } catch (const PlayerError& e) {
-      EXPECT_EQ(std::string(e.what()), utf8ToCp1250("Soubor nelze otevřít: ") + name);
+      EXPECT_EQ(std::string(e.what()), utf8ToCp1250("Soubor nelze otevřít: Media/Chybí.TXT "
+                                                    "(složka titulu: ") +
+                                           utf8ToCp1250(title.dir().string()) + "/)");
     }
   }
   EXPECT_THROW(media.loadMedia("..\\secret.txt"), PlayerError);
@@ -201,9 +210,9 @@ TEST_F(PictureLoading, NamesDamagedScrambledFilesAndLooksAgainInTheNextOne) {
   };
   EXPECT_TRUE(message("Obr\\Vadny.png", [&](auto n) {
                 media.loadPicture(n);
-              }).starts_with(utf8ToCp1250("Obrázek nelze přečíst: Obr\\Vadny.png")));
+              }).starts_with(utf8ToCp1250("Obrázek nelze přečíst: Obr/Vadny.png")));
   EXPECT_EQ(message("Data\\Sum.TXT", [&](auto n) { media.loadMedia(n); }),
-            utf8ToCp1250("Soubor nelze přečíst: Data\\Sum.TXT"));
+            utf8ToCp1250("Soubor nelze přečíst: Data/Sum.TXT"));
   EXPECT_FALSE(media.titleScrambling.blockLength.settled());
   EXPECT_FALSE(media.titleScrambling.byteShift.settled());
 
@@ -276,7 +285,7 @@ TEST_F(PictureLoading, NamesTheFileOfAnUndecodablePicture) {
     media.loadPicture("Obr\\Vadny.GIF");
     ADD_FAILURE() << "no error";
   } catch (const PlayerError& e) {
-    EXPECT_NE(std::string(e.what()).find("Obr\\Vadny.GIF"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Obr/Vadny.GIF"), std::string::npos) << e.what();
   }
   EXPECT_TRUE(media.workBitmap.empty());
 }

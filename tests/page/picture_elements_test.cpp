@@ -4,6 +4,8 @@
 
 #include "document/taplikace.h"
 #include "page/tstrana.h"
+#include "platform/text_encoding.h"
+#include "platform/window.h"
 #include "tests/support/fixture_title.h"
 
 namespace vd {
@@ -160,6 +162,50 @@ TEST_F(PictureElements, StredniShowsTheBackgroundItStoodOnAndPatchesIt) {
       build("<img src=\"media/halves.bmp\" stredni=\"1\" pozice=\"10,50\" velikost=\"10,10\">");
   EXPECT_EQ(piece.pixel(0, 0), blue);
   EXPECT_EQ(player.form.Image1->pixel(10, 50), yellow);
+}
+
+struct OversizeCase {
+  const char* line;
+  const char* size;
+};
+
+class OversizedElements : public PictureElements,
+                          public ::testing::WithParamInterface<OversizeCase> {};
+
+TEST_P(OversizedElements, AreRefusedWithAMessageNamingTheLine) {
+  title.writeDocument(std::string("<page pagename=\"p\" src=\"media/back.bmp\">\n") +
+                      GetParam().line + "\n</page>\n");
+  player.start();
+  ASSERT_EQ(player.platform.messages.size(), 1u);
+  const std::string message = cp1250ToUtf8(player.platform.messages[0]);
+  EXPECT_NE(message.find("Řádek 2 dokumentu"), std::string::npos) << message;
+  EXPECT_NE(message.find(GetParam().size), std::string::npos) << message;
+  EXPECT_NE(message.find("příliš velk"), std::string::npos) << message;
+  EXPECT_TRUE(player.form.window.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, OversizedElements,
+    ::testing::Values(
+        OversizeCase{"<img src=\"media/halves.bmp\" velikost=\"30000,30000\">", "30000 x 30000"},
+        OversizeCase{"<img src=\"media/halves.bmp\" velikost=\"100000,100000\">",
+                     "100000 x 100000"},
+        OversizeCase{"<img src=\"media/halves.bmp\" velikost=\"20000,10\">", "20000 x 10"},
+        OversizeCase{"<text obsah=\"a\" velikost=\"10,70000\">", "10 x 70000"},
+        OversizeCase{"<img src=\"media/halves.bmp\" velikost=\"30000,30000\" stredni=\"1\">",
+                     "30000 x 30000"}));
+
+TEST_F(PictureElements, PositionsNearTheLargestIntegerDoNotOverflow) {
+  build(
+      "<img src=\"media/halves.bmp\" pozice=\"2147483647,2147483600\" velikost=\"60,40\">\n"
+      "<img src=\"media/halves.bmp\" pozice=\"-2147483648,-2147483648\">");
+  const PictureControl& far = *player.form.page->picture(0);
+  EXPECT_GT(far.left(), 1 << 20);
+  EXPECT_EQ(far.width(), 60);
+  EXPECT_GT(far.bounds().right, far.left());
+  Bitmap frame;
+  player.form.window.render(frame);
+  EXPECT_EQ(frame.width(), 1024);
 }
 
 }  // namespace

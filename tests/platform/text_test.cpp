@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/font.h"
@@ -73,8 +75,11 @@ TEST(TextMeasure, BoldIsWider) {
 
 class TextDrawing : public testing::Test {
  protected:
+  static std::vector<int> inkColumns(const Bitmap& b) { return inkColumnsOf(b); }
+
+ public:
   // The columns of the bitmap that hold dark ink.
-  static std::vector<int> inkColumns(const Bitmap& b) {
+  static std::vector<int> inkColumnsOf(const Bitmap& b) {
     std::vector<int> columns;
     for (int x = 0; x < b.width(); ++x) {
       for (int y = 0; y < b.height(); ++y) {
@@ -86,6 +91,8 @@ class TextDrawing : public testing::Test {
     }
     return columns;
   }
+
+ protected:
   Bitmap b{80, 30};
   Canvas c{b};
 };
@@ -138,6 +145,35 @@ TEST_F(TextDrawing, UnderlineRunsUnderTheWholeText) {
   }
   EXPECT_GE(fullRows, 1);
   EXPECT_EQ(b.colour(3 + size.width, 2 + size.height - 1), colours::white);
+}
+
+// The widths of the blank column runs between the letters of a drawn word.
+std::vector<int> gapsBetweenLetters(const std::vector<int>& inkColumns) {
+  std::vector<int> gaps;
+  for (std::size_t i = 1; i < inkColumns.size(); ++i) {
+    if (inkColumns[i] > inkColumns[i - 1] + 1)
+      gaps.push_back(inkColumns[i] - inkColumns[i - 1] - 1);
+  }
+  return gaps;
+}
+
+TEST(BoldText, LettersOfBoldTahomaAreSpacedEvenly) {
+  // Bold Tahoma keeps the wider advances of the bold face but draws emboldened regular outlines;
+  // drawn at the left of their advances they left gaps after some letters ("sou bor").
+  for (const char* word : {"soubor", "nabidka", "Odstavec"}) {
+    Bitmap b{200, 40};
+    Canvas c{b};
+    c.font = tahoma(-20);
+    c.font.style.bold = true;
+    c.brush.style = BrushStyle::clear;
+    c.textOut(4, 4, word);
+    const auto gaps = gapsBetweenLetters(TextDrawing::inkColumnsOf(b));
+    ASSERT_FALSE(gaps.empty()) << word;
+    EXPECT_LE(
+        *std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end()),
+        2)
+        << word;
+  }
 }
 
 }  // namespace

@@ -161,6 +161,20 @@ TEST_F(InputTest, ThePressedControlCapturesMovesAndReleaseEvenOutside) {
   EXPECT_EQ(events(), "a down L 5,5; a move L 110,120; a click; a up L 6,6");
 }
 
+TEST_F(InputTest, ReleasingAnotherButtonDuringADragKeepsTheCapture) {
+  control("a", Rect{10, 10, 30, 30});
+  control("b", Rect{100, 100, 150, 150});
+  window.mouseDown(Point{15, 15}, MouseButton::left);
+  window.mouseMove(Point{120, 130});
+  window.mouseDown(Point{120, 130}, MouseButton::right);
+  window.mouseUp(Point{120, 130}, MouseButton::right);
+  window.mouseMove(Point{125, 135});
+  window.mouseUp(Point{125, 135}, MouseButton::left);
+  EXPECT_EQ(events(),
+            "a down L 5,5; a move L 110,120; a down R 110,120; a up R 110,120; "
+            "a move L 115,125; a up L 115,125");
+}
+
 TEST_F(InputTest, MovesCarryTheButtonsHeld) {
   control("a", Rect{0, 0, 100, 100});
   window.mouseMove(Point{1, 1});

@@ -6,7 +6,7 @@
 // Every test binary runs headless: the GUI toolkit is started once on the offscreen platform.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  vd::GuiSession gui(argc, argv, /*headless=*/true);
+  vd::GuiSession gui(/*headless=*/true);
   vd::registerTitleFonts();
   return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "page/jst_label.h"
 #include "platform/platform.h"
@@ -133,6 +134,46 @@ TEST_F(JustifiedLabel, AutomaticSizingGivesOneWgHeightPerLine) {
 TEST_F(JustifiedLabel, WithoutAutomaticSizingTheHeightStays) {
   label->setCaption("a\r\nb\r\nc\r\nd\r\ne");
   EXPECT_EQ(label->height(), 200);
+}
+
+TEST_F(JustifiedLabel, ALineExactlyAsWideAsTheLabelStaysOneLine) {
+  const std::string text = "Les a louka";
+  label->setBounds(labelLeft, labelTop, textExtent(label->font(), text).width, 200);
+  label->setCaption(text);
+  label->setAutoSize(true);
+  EXPECT_EQ(label->height(), lineHeight());
+}
+
+// The starting columns of the ink runs in the band of line 0.
+std::vector<int> inkStarts(const Bitmap& frame, int top, int height) {
+  std::vector<int> starts;
+  bool inInk = false;
+  for (int x = labelLeft; x < labelLeft + labelWidth; ++x) {
+    bool ink = false;
+    for (int y = top; y < top + height; ++y) ink = ink || brightness(frame.colour(x, y)) < 384;
+    if (ink && !inInk) starts.push_back(x);
+    inInk = ink;
+  }
+  return starts;
+}
+
+TEST_F(JustifiedLabel, TheRemainderPixelGoesToTheFirstGapOfTheLine) {
+  // Four letters and three gaps; the width leaves E = 3k + 2 extra pixels, so each gap gets k
+  // pixels and, counted from the end of the line, the third gap (the first one) one more.
+  const Font& font = label->font();
+  const int natural = textExtent(font, "l l l l").width;
+  const int space = textExtent(font, " ").width;
+  const int k = (space + 2) / 3;
+  const int width = natural + 3 * k + 2;
+  label->setBounds(labelLeft, labelTop, width, 200);
+  label->setCaption("l l l l Wwwwwwwwwwwwwwwwwwwww");
+  const auto starts = inkStarts(render(), labelTop, lineHeight());
+  ASSERT_GE(starts.size(), 4u);
+  const auto extents = characterExtents(font, "l l l l");
+  const int shifts[] = {0, k + 1, 2 * k + 1, 3 * k + 1};
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(starts[i] - starts[0], extents[2 * i - 1] + shifts[i]) << "letter " << i;
+  }
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST_F(TextPage, AJustifiedTextRecordsItsLabel) {
   EXPECT_FALSE(hidden->enabled());
 }
 
+TEST_F(TextPage, AJustifiedTextWithoutSizeStartsAsWideAsANewLabel) {
+  showWithoutErrors("<textjst obsah=\"Les a louka u řeky\" pozice=\"10,20\">");
+  TJstLabel* label = form().page->justifiedLabel(objectIndex(1));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->bounds(), (Rect{10, 20, 75, 20 + label->height()}));
+  const int lineHeight = textExtent(label->font(), "Wg").height;
+  EXPECT_GE(label->height(), 2 * lineHeight);  // wrapped at 65 pixels, word by word
+  EXPECT_LE(label->height(), 4 * lineHeight);
+}
+
 TEST_F(TextPage, ATextNamingAPanelLiesInsideIt) {
   showWithoutErrors(
       "<panel name=\"ramec\" pozice=\"100,100\" velikost=\"200,200\" visible=\"yes\">\n"
