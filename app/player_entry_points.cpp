@@ -6,6 +6,8 @@
 #include "actions/window_moving.h"
 #include "app/command_table.h"
 #include "exercises/drag_engine.h"
+#include "exercises/drop_dispatch.h"
+#include "exercises/strip_drag.h"
 #include "games/flash_captions.h"
 #include "page/form.h"
 
@@ -37,8 +39,10 @@ const EntryPoints entryPoints{
     .runAction = runWithCommandTable,
     .bindElementEvents = bindElementEvents,
     .bindTimers = bindFixedTimers,
-    .drag = {presunMouseDown, presunMouseMove, presunMouseUp},
-    .stripDrag = {presunMouseDown1, presunMouseMove1, presunMouseUp1},
+    .drag = {presunMouseDown, presunMouseMove, presunMouseUp, "presunMouseDown", "presunMouseMove",
+             "presunMouseUp"},
+    .stripDrag = {presunMouseDown1, presunMouseMove1, presunMouseUp1, "presunMouseDown1",
+                  "presunMouseMove1", "presunMouseUp1"},
     .moveWindow = formPresun,
     .moreBuilders = {},
     .flashTimers = flashTimers,

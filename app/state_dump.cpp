@@ -131,6 +131,20 @@ class Dumper {
     j_.member("valign", valigns[static_cast<int>(label.layout())]);
   }
 
+  template <class H>
+  static std::string handlerName(const H& handler) {
+    if (!handler) return "";
+    return handler.name().empty() ? "unnamed" : handler.name();
+  }
+
+  // The routines the control's mouse events run now ("" for none).
+  void handlers(const Control& c) {
+    j_.key("handlers").beginObject();
+    j_.member("down", handlerName(c.onMouseDown)).member("move", handlerName(c.onMouseMove));
+    j_.member("up", handlerName(c.onMouseUp)).member("click", handlerName(c.onClick));
+    j_.endObject();
+  }
+
   void object(std::string_view array, int index, Control& c) {
     const Taplikace& doc = *f_.document;
     j_.beginObject().member("array", array).member("index", index).member("line", c.tag);
@@ -141,6 +155,7 @@ class Dumper {
     j_.member("enabled", c.enabled()).member("z", z_.count(&c) ? z_[&c] : -1);
     j_.member("cursor", cursorName(c.cursor)).member("hint", utf8(c.hint));
     j_.member("showHint", c.showHint);
+    handlers(c);
     if (auto* label = dynamic_cast<LabelControl*>(&c)) labelDetails(*label);
     if (auto* panel = dynamic_cast<Panel*>(&c)) j_.member("color", colourText(panel->colour));
     if (auto* movie = dynamic_cast<FlashPlayer*>(&c)) {

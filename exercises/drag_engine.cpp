@@ -2,17 +2,50 @@
 
 #include <string>
 
+#include "document/taplikace.h"
+#include "exercises/coordinate_readout.h"
+#include "exercises/description_pictures.h"
 #include "page/form.h"
+#include "page/page_elements.h"
 
 namespace vd {
 namespace {
 
-void showCoordinatesOf(TForm1& form, const Control& control) {
-  if (form.showCoordinates != 1) return;
-  form.Label1->setCaption("s: " + std::to_string(control.left()) + "," +
-                          std::to_string(control.top()));
-  form.Label1->show();
-  form.Label1->bringToFront();
+void hideFamily(TForm1& form, std::string_view stem, int last) {
+  forEachFamilyMember(form, "name", stem, 1, last, [&](int, int line) {
+    if (PictureControl* picture = pictureOfLine(form, line)) picture->hide();
+  });
+}
+
+void showNamed(TForm1& form, const std::string& name) {
+  if (PictureControl* picture = namedPicture(form, "name", name)) picture->show();
+}
+
+// The line whose attributes the sticker steps read: the pressed element's own line, or the
+// description picture that the press showed; -1 when the piece has no description picture on
+// the page (the sticker steps are then skipped).
+int describe(TForm1& form, int line) {
+  const Taplikace& doc = *form.document;
+  if (doc.getAttribute(line, "druh").empty() || doc.getAttribute(line, "luznak") == "ano") {
+    return line;
+  }
+  return showDescriptionPicture(form, pieceSuffix(doc.getAttribute(line, "name1")));
+}
+
+// A sticker page: an ondown of "onstit-NAME" shows the sticker NAME and hides stit1 to stit15.
+void showSticker(TForm1& form, int line) {
+  const std::string ondown = form.document->getAttribute(line, "ondown");
+  if (ondown.compare(0, 6, "onstit") != 0) return;
+  hideFamily(form, "stit", 15);
+  showNamed(form, ondown.size() > 7 ? ondown.substr(7) : std::string());
+}
+
+// A floodplain piece shows the sticker named after its name1 and hides stit1 to stit11.
+void showFloodplainSticker(TForm1& form, int line) {
+  const Taplikace& doc = *form.document;
+  if (doc.getAttribute(line, "name2") != "luzn2") return;
+  hideFamily(form, "stit", 11);
+  showNamed(form, "stit" + doc.getAttribute(line, "name1"));
 }
 
 }  // namespace
@@ -20,14 +53,20 @@ void showCoordinatesOf(TForm1& form, const Control& control) {
 void presunMouseDown(TForm1& form, Control& sender, MouseButton, ShiftState, int x, int y) {
   form.grabPoint = Point{x, y};
   sender.bringToFront();
-  showCoordinatesOf(form, sender);
+  showCoordinatePair(form, x, y);
+  if (sender.tag < 0) return;
+  const int line = describe(form, sender.tag);
+  if (line < 0) return;
+  showSticker(form, line);
+  showFloodplainSticker(form, line);
 }
 
-// Dragging elements and strips: not done yet, the handlers only hold the events' places.
-void presunMouseMove(TForm1&, Control&, ShiftState, int, int) {}
-void presunMouseUp(TForm1&, Control&, MouseButton, ShiftState, int, int) {}
-void presunMouseDown1(TForm1&, Control&, MouseButton, ShiftState, int, int) {}
-void presunMouseMove1(TForm1&, Control&, ShiftState, int, int) {}
-void presunMouseUp1(TForm1&, Control&, MouseButton, ShiftState, int, int) {}
+void presunMouseMove(TForm1& form, Control& sender, ShiftState shift, int x, int y) {
+  if (!shift.left) return;
+  const int left = sender.left() + x - form.grabPoint.x;
+  const int top = sender.top() + y - form.grabPoint.y;
+  sender.setBounds(left, top, sender.width(), sender.height());
+  showCoordinatePair(form, left, top);
+}
 
 }  // namespace vd

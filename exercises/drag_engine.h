@@ -6,20 +6,14 @@ namespace vd {
 
 class TForm1;
 
-// Mouse-down of a movable element (and of the window-moving bar): records the grab point, raises
-// the control and, while the coordinate readout is on, shows where it lies.
+// Free dragging of a movable element (and the press of the window-moving bar).
+
+// Records the grab point, raises the control and shows the grab point on the readout. For an
+// element of the document it then runs what the element's line asks of a press: the description
+// picture of a forest piece, and the sticker texts of the sticker and floodplain pages.
 void presunMouseDown(TForm1& form, Control& sender, MouseButton button, ShiftState shift, int x,
                      int y);
-// Mouse-move and mouse-up of a movable element.
+// While the left button is held the control follows the mouse (no clamping, no snapping).
 void presunMouseMove(TForm1& form, Control& sender, ShiftState shift, int x, int y);
-void presunMouseUp(TForm1& form, Control& sender, MouseButton button, ShiftState shift, int x,
-                   int y);
-
-// Press, move and release of a strip that slides sideways ("onspecialni1").
-void presunMouseDown1(TForm1& form, Control& sender, MouseButton button, ShiftState shift, int x,
-                      int y);
-void presunMouseMove1(TForm1& form, Control& sender, ShiftState shift, int x, int y);
-void presunMouseUp1(TForm1& form, Control& sender, MouseButton button, ShiftState shift, int x,
-                    int y);
 
 }  // namespace vd

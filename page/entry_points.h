@@ -13,13 +13,17 @@ class Container;
 // Handlers of one control's mouse events, given the form they work on.
 using PressEntry = void (*)(TForm1&, Control&, MouseButton, ShiftState, int x, int y);
 using MoveEntry = void (*)(TForm1&, Control&, ShiftState, int x, int y);
+using NotifyEntry = void (*)(TForm1&, Control&);
 using FormEntry = void (*)(TForm1&);
 
-// Press, move and release of a control that the user drags.
+// Press, move and release of a control that the user drags, and the names of these routines.
 struct DragEntries {
   PressEntry down = nullptr;
   MoveEntry move = nullptr;
   PressEntry up = nullptr;
+  std::string_view downName;
+  std::string_view moveName;
+  std::string_view upName;
 };
 
 // A builder of the lines that start with `tag`. `parent` is where its control goes (the main

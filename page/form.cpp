@@ -2,6 +2,7 @@
 
 #include "document/taplikace.h"
 #include "media/tbuffik.h"
+#include "page/form_handlers.h"
 #include "page/jst_label.h"
 #include "page/page_switching.h"
 #include "page/tstrana.h"
@@ -19,6 +20,8 @@ void createFixedControls(TForm1& f) {
   Window& w = f.window;
   f.Image1 = w.create<PictureControl>();
   f.Image1->setBounds(0, 0, 105, 105);
+  // A release over the bare background is a drop on line 0.
+  f.Image1->onMouseUp = pressHandler(f, f.entry.drag.upName, f.entry.drag.up);
 
   f.Label1 = w.create<LabelControl>();
   f.Label1->setCaption("VYHODNOTIT");

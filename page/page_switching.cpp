@@ -5,6 +5,7 @@
 #include "document/taplikace.h"
 #include "page/element_builder.h"
 #include "page/form.h"
+#include "page/form_handlers.h"
 #include "page/tstrana.h"
 #include "platform/text_encoding.h"
 
@@ -19,12 +20,8 @@ void addMoveBar(TForm1& form) {
   bar->cursor = Cursor::hand;
   bar->hint = utf8ToCp1250("Můžete přesouvat toto okno");
   bar->showHint = true;
-  bar->onMouseDown = [&form](Control& c, MouseButton b, ShiftState s, int x, int y) {
-    form.entry.drag.down(form, c, b, s, x, y);
-  };
-  bar->onMouseMove = [&form](Control& c, ShiftState s, int x, int y) {
-    form.entry.moveWindow(form, c, s, x, y);
-  };
+  bar->onMouseDown = pressHandler(form, form.entry.drag.downName, form.entry.drag.down);
+  bar->onMouseMove = moveHandler(form, "formPresun", form.entry.moveWindow);
   bar->show();
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -27,9 +29,36 @@ struct ShiftState {
   bool middle = false;
 };
 
-using NotifyHandler = std::function<void(class Control&)>;
-using MouseHandler = std::function<void(class Control&, MouseButton, ShiftState, int x, int y)>;
-using MoveHandler = std::function<void(class Control&, ShiftState, int x, int y)>;
+// A replaceable event handler of a control, with the name of the routine it runs (state dumps
+// show it; a handler made from a bare function has no name). Assigning nullptr clears it.
+template <class Fn>
+class Handler {
+ public:
+  Handler() = default;
+  Handler(std::nullptr_t) {}
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Handler> && std::is_constructible_v<Fn, F>)
+      Handler(F&& fn)
+      : fn_(std::forward<F>(fn)) {}
+  Handler(std::string name, Fn fn)
+      : name_(fn ? std::move(name) : std::string()), fn_(std::move(fn)) {}
+
+  explicit operator bool() const { return static_cast<bool>(fn_); }
+  const std::string& name() const { return name_; }
+  template <class... Args>
+  void operator()(Args&&... args) const {
+    fn_(std::forward<Args>(args)...);
+  }
+
+ private:
+  std::string name_;
+  Fn fn_;
+};
+
+using NotifyHandler = Handler<std::function<void(class Control&)>>;
+using MouseHandler =
+    Handler<std::function<void(class Control&, MouseButton, ShiftState, int x, int y)>>;
+using MoveHandler = Handler<std::function<void(class Control&, ShiftState, int x, int y)>>;
 
 // A control of the window. Graphic controls (pictures, labels) are painted onto their parent and
 // hit-tested by it; windowed controls (panels, movies, edit fields, buttons) lie above every

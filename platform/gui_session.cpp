@@ -19,18 +19,16 @@ struct GuiSession::Impl {
 };
 
 GuiSession::GuiSession(bool headless) : impl_(std::make_unique<Impl>()) {
-  if (headless) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Headless runs need no runtime directory; naming one keeps the toolkit from warning.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-      const QByteArray dir = QDir::tempPath().toUtf8() + "/veridane-runtime-" +
-                             QByteArray::number(static_cast<qulonglong>(getuid()));
-      QDir().mkpath(QString::fromUtf8(dir));
-      QFile::setPermissions(QString::fromUtf8(dir), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-      qputenv("XDG_RUNTIME_DIR", dir);
-    }
+  if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The player keeps nothing in a runtime directory; naming a private one where the session has
+  // none keeps the toolkit from warning.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QByteArray dir = QDir::tempPath().toUtf8() + "/veridane-runtime-" +
+                           QByteArray::number(static_cast<qulonglong>(getuid()));
+    QDir().mkpath(QString::fromUtf8(dir));
+    QFile::setPermissions(QString::fromUtf8(dir),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir);
   }
   impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
 }

@@ -2,6 +2,7 @@
 // into a directory, from the sources in tools/demo_title and pictures drawn by code.
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,9 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: veridane-demo-title [--plain-document] OUTDIR\n"
-    "  --plain-document  write media/defin1.htm readable instead of line-scrambled\n";
+    "usage: veridane-demo-title [--plain-document] [--quiet] OUTDIR\n"
+    "  --plain-document  write media/defin1.htm readable instead of line-scrambled\n"
+    "  --quiet           do not list the files written\n";
 
 }  // namespace
 
@@ -19,9 +21,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   vd::demo::TitleOptions options;
   std::string_view outDir;
+  bool quiet = false;
   for (const std::string_view arg : args) {
     if (arg == "--plain-document") {
       options.plainDocument = true;
+    } else if (arg == "--quiet") {
+      quiet = true;
     } else if (arg.starts_with("-") || !outDir.empty()) {
       std::cerr << kUsage;
       return 2;
@@ -34,8 +39,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const auto total = vd::demo::writeTitle(std::string(outDir), options, std::cout);
-    std::cout << "total: " << total << " bytes\n";
+    std::ostringstream discarded;
+    std::ostream& log = quiet ? discarded : std::cout;
+    const auto total = vd::demo::writeTitle(std::string(outDir), options, log);
+    log << "total: " << total << " bytes\n";
   } catch (const std::exception& e) {
     std::cerr << "veridane-demo-title: " << e.what() << '\n';
     return 1;
