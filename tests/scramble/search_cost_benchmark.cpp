@@ -73,7 +73,7 @@ void startPlayer(const fs::path& title, std::optional<vd::ScramblingConstants> b
 }  // namespace
 
 int main(int argc, char** argv) {
-  vd::GuiSession gui(argc, argv, /*headless=*/true);
+  vd::GuiSession gui(/*headless=*/true);
   vd::registerTitleFonts();
   const auto constants = vd::parseScramblingConstants(argc > 1 ? argv[1] : "3333,201,77")
                              .value_or(vd::ScramblingConstants{3333, 201, 77});
