@@ -95,21 +95,25 @@ class ScriptRunner {
 struct Command {
   std::string_view word;
   void (ScriptRunner::*run)(Line&);
+  bool input;  // reaches the player (once its window is closed, it changes nothing)
 };
 
 // Every command a script can use.
 constexpr Command commands[] = {
-    {"down", &ScriptRunner::down},     {"move", &ScriptRunner::move},
-    {"up", &ScriptRunner::up},         {"click", &ScriptRunner::click},
-    {"drag", &ScriptRunner::drag},     {"wait", &ScriptRunner::wait},
-    {"action", &ScriptRunner::action}, {"page", &ScriptRunner::page},
-    {"answer", &ScriptRunner::answer}, {"dump", &ScriptRunner::dump},
-    {"pixel", &ScriptRunner::pixel},   {"screenshot", &ScriptRunner::screenshot},
+    {"down", &ScriptRunner::down, true},     {"move", &ScriptRunner::move, true},
+    {"up", &ScriptRunner::up, true},         {"click", &ScriptRunner::click, true},
+    {"drag", &ScriptRunner::drag, true},     {"wait", &ScriptRunner::wait, true},
+    {"action", &ScriptRunner::action, true}, {"page", &ScriptRunner::page, true},
+    {"answer", &ScriptRunner::answer, true}, {"dump", &ScriptRunner::dump, false},
+    {"pixel", &ScriptRunner::pixel, false},  {"screenshot", &ScriptRunner::screenshot, false},
 };
 
 void ScriptRunner::run(Line& line) {
   for (const Command& c : commands) {
-    if (c.word == line.words[0]) return (this->*c.run)(line);
+    if (c.word != line.words[0]) continue;
+    // A closed window ends the program: what a script still sends it goes nowhere.
+    if (c.input && form_.window.closed) return;
+    return (this->*c.run)(line);
   }
   throw ScriptError("unknown command " + line.words[0]);
 }

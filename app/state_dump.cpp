@@ -249,6 +249,8 @@ class Dumper {
 
   void recorded() {
     texts("messages", p_.messages, true);
+    // Files of the title are named from its folder, web addresses stay as they are.
+    for (std::string& target : p_.shellOpened) target = titleRelative(target);
     texts("shell", p_.shellOpened, false);
     texts("copies", p_.savedFileNames, false);
   }

@@ -71,6 +71,7 @@ class HostWidget : public QWidget {
     if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
       live->host = this;
       live->cursorChanged = [this] { updateCursor(); };
+      live->systemMoveStarted = [this] { endPressForSystemMove(); };
     }
     tickTimer_.setSingleShot(true);
     tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -86,7 +87,10 @@ class HostWidget : public QWidget {
   ~HostWidget() override {
     window_.onInvalidate = nullptr;
     platform_.scheduler().onChanged = nullptr;
-    if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) live->cursorChanged = nullptr;
+    if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
+      live->cursorChanged = nullptr;
+      live->systemMoveStarted = nullptr;
+    }
   }
 
  protected:
@@ -98,16 +102,23 @@ class HostWidget : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* e) override {
+    ignoreRelease_ = false;
+    shownAgain();
     if (const auto b = buttonOf(e->button())) window_.mouseDown(pointOf(e), *b);
     afterInput();
   }
 
   void mouseMoveEvent(QMouseEvent* e) override {
+    shownAgain();
     window_.mouseMove(pointOf(e));
     afterInput();
   }
 
   void mouseReleaseEvent(QMouseEvent* e) override {
+    if (ignoreRelease_ && e->button() == Qt::LeftButton) {
+      ignoreRelease_ = false;
+      return;
+    }
     if (const auto b = buttonOf(e->button())) window_.mouseUp(pointOf(e), *b);
     afterInput();
   }
@@ -126,7 +137,7 @@ class HostWidget : public QWidget {
   }
 
   void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::WindowStateChange) window_.minimized = isMinimized();
+    if (e->type() == QEvent::WindowStateChange && !isMinimized()) shownAgain();
     QWidget::changeEvent(e);
   }
 
@@ -135,6 +146,25 @@ class HostWidget : public QWidget {
     syncWindowState();
     updateCursor();
     followHint();
+  }
+
+  // The window system moves the window now and keeps the release to itself, so the press ends
+  // here for the controls; a release that still arrives later belongs to no press.
+  void endPressForSystemMove() {
+    QTimer::singleShot(0, this, [this] {
+      if (!window_.buttonsHeld().left) return;
+      ignoreRelease_ = true;
+      window_.mouseUp(window_.pointer(), MouseButton::left);
+      afterInput();
+    });
+  }
+
+  // The window is on the screen again after a minimise: restored by the user, which some window
+  // systems (Wayland) do not report but the mouse over the window shows.
+  void shownAgain() {
+    if (!minimizing_) return;
+    minimizing_ = false;
+    window_.minimized = false;
   }
 
   void tick() {
@@ -202,7 +232,10 @@ class HostWidget : public QWidget {
       setFixedSize(window_.width(), window_.height());
     }
     if (pos() != QPoint(window_.left(), window_.top())) move(window_.left(), window_.top());
-    if (window_.minimized && !isMinimized()) showMinimized();
+    if (window_.minimized && !minimizing_) {
+      minimizing_ = true;
+      showMinimized();
+    }
   }
 
   Window& window_;
@@ -214,6 +247,8 @@ class HostWidget : public QWidget {
   const Control* hintControl_ = nullptr;
   bool stayOnTop_ = false;
   bool closing_ = false;
+  bool ignoreRelease_ = false;
+  bool minimizing_ = false;  // minimised on the player's request and not yet seen again
 };
 
 }  // namespace

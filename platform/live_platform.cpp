@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStringList>
 #include <QTime>
 #include <QTimer>
-#include <QUrl>
+#include <QWindow>
 
 #include "platform/gui.h"
 #include "platform/text_encoding.h"
@@ -42,13 +42,8 @@ QStringList nameFilters(const std::string& filter) {
   return filters;
 }
 
-QUrl shellUrl(const QString& target) {
-  if (target.contains("://") || target.startsWith("mailto:", Qt::CaseInsensitive)) {
-    return QUrl(target);
-  }
-  if (target.startsWith("www.", Qt::CaseInsensitive)) return QUrl("http://" + target);
-  return QUrl::fromLocalFile(target);
-}
+// The desktop's opener, run directly with the target as its one argument (no shell reads it).
+constexpr char desktopOpener[] = "xdg-open";
 
 }  // namespace
 
@@ -67,6 +62,22 @@ Size LivePlatform::screenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return Size{1024, 768};
   return Size{screen->geometry().width(), screen->geometry().height()};
+}
+
+Rect LivePlatform::desktopArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return Platform::desktopArea();
+  const QRect all = screen->virtualGeometry();
+  return Rect{all.left(), all.top(), all.left() + all.width(), all.top() + all.height()};
+}
+
+bool LivePlatform::placesWindows() const {
+  return !QGuiApplication::platformName().startsWith("wayland");
+}
+
+void LivePlatform::startSystemMove() {
+  QWindow* window = host ? host->windowHandle() : nullptr;
+  if (window && window->startSystemMove() && systemMoveStarted) systemMoveStarted();
 }
 
 QWidget* LivePlatform::dialogParent() const {
@@ -100,7 +111,9 @@ std::optional<std::string> LivePlatform::askSaveFileName(const SaveDialogRequest
 }
 
 void LivePlatform::openWithShell(const std::string& target) {
-  QDesktopServices::openUrl(shellUrl(QString::fromStdString(target)));
+  // Targets are web addresses or absolute paths; nothing else could be mistaken for an option.
+  if (target.empty() || target.front() == '-') return;
+  QProcess::startDetached(desktopOpener, QStringList{QString::fromStdString(target)});
 }
 
 void LivePlatform::setApplicationCursor(Cursor c) {

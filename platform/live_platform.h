@@ -15,6 +15,9 @@ class LivePlatform : public Platform {
   void randomize() override;
   TimeOfDay timeOfDay() override;
   Size screenSize() override;
+  Rect desktopArea() override;
+  bool placesWindows() const override;
+  void startSystemMove() override;
   void messageBox(std::string_view text) override;
   std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
   void openWithShell(const std::string& target) override;
@@ -23,6 +26,8 @@ class LivePlatform : public Platform {
 
   QPointer<QWidget> host;               // the main window's widget, parent of the dialogs
   std::function<void()> cursorChanged;  // the host shows the new cursor at once
+  // The host ends the press that a move by the window system took over.
+  std::function<void()> systemMoveStarted;
 
  private:
   QWidget* dialogParent() const;

@@ -1,11 +1,17 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vd {
 
 Platform::Platform(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), scheduler_(*clock_) {
   scheduler_.entry = [this](const std::function<void()>& fn) { runEntry(fn); };
+}
+
+Rect Platform::desktopArea() {
+  const Size screen = screenSize();
+  return Rect{0, 0, screen.width, screen.height};
 }
 
 void Platform::runEntry(const std::function<void()>& fn) {
@@ -58,6 +64,10 @@ std::optional<std::string> HeadlessPlatform::askSaveFileName(const SaveDialogReq
   saveRequests.push_back(request);
   auto answer = std::move(nextSaveAnswer);
   nextSaveAnswer.reset();
+  if (answer && !request.defaultExtension.empty() &&
+      !std::filesystem::path(*answer).has_extension()) {
+    *answer += "." + request.defaultExtension;
+  }
   if (answer) savedFileNames.push_back(*answer);
   return answer;
 }

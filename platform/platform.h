@@ -42,12 +42,22 @@ class Platform {
   virtual void randomize() = 0;
   virtual TimeOfDay timeOfDay() = 0;
   virtual Size screenSize() = 0;
+  // The whole desktop in screen pixels (every screen together).
+  virtual Rect desktopArea();
+  // Whether the program may place its own window. Where the window system places windows itself
+  // (Wayland), the user's move of the window is handed to it with startSystemMove.
+  virtual bool placesWindows() const { return true; }
+  // Asks the window system to move the window with the pointer until the button is released; the
+  // press that started it then ends for the window's controls.
+  virtual void startSystemMove() {}
 
   // A plain modal message box (code page 1250); timer ticks go on while it is open.
   virtual void messageBox(std::string_view text) = 0;
-  // The save dialog; the chosen file name (UTF-8 path) or nothing when cancelled.
+  // The save dialog; the chosen file name (UTF-8 path) or nothing when cancelled. A name typed
+  // without extension gets the request's default extension.
   virtual std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) = 0;
-  // Opens a web address or a file (UTF-8) with the desktop's default program; failures are silent.
+  // Opens a web address or an absolute file path (UTF-8) with the desktop's default program,
+  // handed over as one argument, never through a shell; failures are silent.
   virtual void openWithShell(const std::string& target) = 0;
   // The application-wide cursor (overrides every control's cursor unless standard).
   virtual void setApplicationCursor(Cursor c) { applicationCursor_ = c; }
@@ -77,6 +87,8 @@ class HeadlessPlatform : public Platform {
   void randomize() override;
   TimeOfDay timeOfDay() override;
   Size screenSize() override { return screen; }
+  bool placesWindows() const override { return mayPlaceWindows; }
+  void startSystemMove() override { ++systemMovesStarted; }
   void messageBox(std::string_view text) override;
   std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
   void openWithShell(const std::string& target) override { shellOpened.push_back(target); }
@@ -93,6 +105,8 @@ class HeadlessPlatform : public Platform {
   TimeOfDay startTime;                     // the time of day at virtual time 0
   std::vector<std::string> messages;       // code page 1250, in order
   std::vector<std::string> shellOpened;
+  bool mayPlaceWindows = true;  // false stands for a window system that places windows itself
+  int systemMovesStarted = 0;
   std::optional<std::string> nextSaveAnswer;  // consumed by the next save dialog; none cancels
   std::vector<SaveDialogRequest> saveRequests;
   std::vector<std::string> savedFileNames;  // the answers the save dialogs gave, in order

@@ -23,9 +23,12 @@ using testing::FixtureTitle;
 
 const fs::path kCommittedTitle = fs::path(VERIDANE_SOURCE_DIR) / "title";
 
-const std::vector<std::string> kPages = {"menu",  "navigace",  "uvod",      "formaty",
-                                         "patra", "stredni",   "texty",     "odstavec",
-                                         "panel", "panelokno", "zobrazeni", "flash"};
+const std::vector<std::string> kPages = {"menu", "navigace", "uvod", "formaty", "patra", "stredni",
+                                         "texty", "odstavec", "panel", "panelokno", "zobrazeni",
+                                         "flash",
+                                         // Window, file and fixed-name commands.
+                                         "prikazy", "okno", "soubory", "studnice", "popisy",
+                                         "vrstvy", "dvojcata", "zvetseni", "horni2", "pas"};
 
 // Every file below `dir` with its bytes, by path relative to `dir`.
 std::map<std::string, std::string> filesBelow(const fs::path& dir) {

@@ -17,7 +17,7 @@ class PageSwitching : public ::testing::Test {
   void SetUp() override {
     title.writeBmp("media/red.bmp", solidBitmap(40, 30, rgb(255, 0, 0)));
     title.writeBmp("media/blue.bmp", solidBitmap(40, 30, rgb(0, 0, 255)));
-    title.writeBmp("media/green.bmp", solidBitmap(1024, 768, rgb(0, 128, 0)));
+    title.writeBmp("media/green.bmp", solidBitmap(200, 160, rgb(0, 128, 0)));
     title.writeDocument(
         "<page pagename=\"one\" src=\"media\\green.bmp\">\n"
         "<img src=\"media/red.bmp\" name=\"a\" pozice=\"10,20\">\n"
@@ -58,7 +58,7 @@ TEST_F(PageSwitching, LaterLinesLieOnTopAndTheBackgroundShowsAround) {
   player.start();
   EXPECT_EQ(pixelAt(25, 25), rgb(0, 0, 255));  // b covers a where they overlap
   EXPECT_EQ(pixelAt(12, 25), rgb(255, 0, 0));
-  EXPECT_EQ(pixelAt(500, 500), rgb(0, 128, 0));
+  EXPECT_EQ(pixelAt(150, 150), rgb(0, 128, 0));
 }
 
 TEST_F(PageSwitching, ShowingAPageAgainRebuildsItFromTheDocument) {
@@ -81,7 +81,7 @@ TEST_F(PageSwitching, APageWithoutBackgroundKeepsThePreviousOne) {
   player.start();
   showPage(player.form, "two", 0);
   EXPECT_EQ(player.form.document->currentPage, 2);
-  EXPECT_EQ(pixelAt(500, 500), rgb(0, 128, 0));
+  EXPECT_EQ(pixelAt(150, 150), rgb(0, 128, 0));
   EXPECT_EQ(player.form.page->pictures.size(), 1u);
   EXPECT_FALSE(player.form.page->picture(0)->visible());
 }

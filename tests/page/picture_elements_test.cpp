@@ -32,7 +32,7 @@ class PictureElements : public ::testing::Test {
  protected:
   void SetUp() override {
     title.writeBmp("media/halves.bmp", halves());
-    title.writeBmp("media/back.bmp", solidBitmap(1024, 768, rgb(0, 100, 0)));
+    title.writeBmp("media/back.bmp", solidBitmap(320, 240, rgb(0, 100, 0)));
   }
 
   // Shows a page made of the given lines and returns the picture built from the first of them.
@@ -152,7 +152,7 @@ TEST_F(PictureElements, AStoreyPieceWithoutIntegerKindStopsTheBuild) {
 }
 
 TEST_F(PictureElements, StredniShowsTheBackgroundItStoodOnAndPatchesIt) {
-  Bitmap back = solidBitmap(1024, 768, rgb(0, 100, 0));
+  Bitmap back = solidBitmap(320, 240, rgb(0, 100, 0));
   for (int y = 99; y < 109; ++y)
     for (int x = 294; x < 304; ++x) back.setColour(x, y, yellow);
   for (int y = 50; y < 60; ++y)

@@ -1,6 +1,7 @@
 #include "tools/demo_title/title_files.h"
 
 #include "tools/demo_title/animations.h"
+#include "tools/demo_title/command_pictures.h"
 #include "tools/demo_title/embedded_sources.h"
 #include "tools/demo_title/menu_icons.h"
 #include "tools/demo_title/page_backgrounds.h"
@@ -136,6 +137,36 @@ std::vector<TitleFile> storeyFiles() {
   return files;
 }
 
+// The pages about window, file and fixed-name commands.
+std::vector<TitleFile> commandFiles() {
+  std::vector<TitleFile> files{
+      {"media/pozadi/prikazy.jpg", jpeg(commandsBackground, kBackgroundQuality)},
+      {"media/prikazy/studna.png", png(fullWellSign)},
+      {"media/prikazy/leto.jpg", jpeg(summerLayer, kPictureQuality)},
+      {"media/prikazy/zima.jpg", jpeg(winterLayer, kPictureQuality)},
+      {"media/prikazy/reka.jpg", jpeg(riverStrip, kPictureQuality)},
+      {"media/prikazy/sipka-vlevo.png", [] { return encodePng(stripArrow(false)); }},
+      {"media/prikazy/sipka-vpravo.png", [] { return encodePng(stripArrow(true)); }},
+      {"media/prikazy/stin.png", png(enlargementBackdrop)},
+      {"media/prikazy/ramecek.png", png(enlargementFrame)},
+      {"media/prikazy/list.pdf", worksheetPdf},
+  };
+  for (int level = 0; level <= 9; ++level) {
+    files.push_back({"media/prikazy/stud" + std::to_string(level) + ".png",
+                     [level] { return encodePng(wellPicture(level)); }});
+  }
+  const std::pair<int, Portrait> portraits[] = {
+      {1, Portrait::fox}, {2, Portrait::owl}, {3, Portrait::hedgehog}};
+  for (const auto& [number, who] : portraits) {
+    const std::string n = std::to_string(number);
+    files.push_back({"velkeobr/ho" + n + ".jpg",
+                     [who] { return encodeJpeg(organismPhoto(who), kPictureQuality); }});
+    files.push_back({"media/prikazy/nahled" + n + ".jpg",
+                     [who] { return encodeJpeg(organismPreview(who), kPictureQuality); }});
+  }
+  return files;
+}
+
 }  // namespace
 
 std::vector<TitleFile> titleFiles(const TitleOptions& options) {
@@ -146,6 +177,7 @@ std::vector<TitleFile> titleFiles(const TitleOptions& options) {
   files.push_back({"media/texty/reka.txt", text("texty/reka.txt")});
   files.push_back({"media/texty/les.txt", text("texty/les.txt"), true});
   files.push_back({"media/flash/reka.swf", riverMovie});
+  for (auto& file : commandFiles()) files.push_back(std::move(file));
   return files;
 }
 
