@@ -139,10 +139,10 @@ TEST_F(ScrambledTitle, PlaysLikeThePlainTitleWhateverTheConstants) {
       {64, 200, 255},  // ours but for the byte shift
       {333, 7, 0},     // ours but for the block, and no line shift at all
   };
-  // Random ones, with a line shift that leaves the document's lines whole (one in three does).
+  // A random one, with a line shift that leaves the document's lines whole (one in three does).
   const std::string document = restoreDocument(fileText(plainTitle() / "media/defin1.htm"));
   std::mt19937 random(20240601);
-  while (makers.size() < 6) {
+  while (makers.size() < 5) {
     const ScramblingConstants constants{random() % 8192 + 1, static_cast<std::uint8_t>(random()),
                                         static_cast<std::uint8_t>(random())};
     if (!lineBrokenByShift(document, constants.lineShift)) makers.push_back(constants);

@@ -23,8 +23,8 @@ constexpr std::string_view usage =
     "  document  line-scramble a content document\n"
     "  restore   undo either (a media file by IN's name, else a line-scrambled document)\n"
     "  title     copy the title in folder IN to the empty folder OUT, scrambling anew the files\n"
-    "            IN holds scrambled with our constants (with --every-file: every file but the\n"
-    "            Flash movies)\n"
+    "            IN holds scrambled with our constants (with --every-file: every picture and\n"
+    "            .txt file too)\n"
     "  --scrambling  the moved block of pictures, the byte shift of other files and the line\n"
     "                shift of documents (default 64,7,255: the player's own)\n";
 

@@ -17,7 +17,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::string_view documentPath = "media/defin1.htm";
-constexpr std::string_view movieEnding = ".swf";
+// Texts, photo lists and the data files of games; other files that are no pictures (Flash
+// movies, documents that the title hands to the desktop) do not pass through the media store.
+constexpr std::string_view textEnding = ".txt";
 
 Bytes readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -56,15 +58,17 @@ Bytes rescrambledDocument(Bytes bytes, std::uint8_t lineShift, const fs::path& p
 Bytes rescrambledFile(const std::string& relative, Bytes bytes,
                       const ScramblingConstants& constants, FilesToScramble which,
                       const fs::path& path) {
-  if (relative.ends_with(movieEnding)) return bytes;
   if (relative == documentPath) {
     const bool scrambled = endsWithTrailer(bytes) || textOf(bytes).starts_with('$');
     if (which == FilesToScramble::scrambledOnes && !scrambled) return bytes;
     return rescrambledDocument(std::move(bytes), constants.lineShift, path);
   }
   const bool picture = isPictureName(relative);
-  const bool scrambled = restoreMediaBytes(bytes, picture);
-  if (which == FilesToScramble::scrambledOnes && !scrambled) return bytes;
+  const bool readByTheStore = picture || relative.ends_with(textEnding);
+  const bool scrambled = endsWithTrailer(bytes);
+  if (which == FilesToScramble::scrambledOnes ? !scrambled : !(scrambled || readByTheStore))
+    return bytes;
+  restoreMediaBytes(bytes, picture);
   return scrambleMedia(std::move(bytes), picture, constants);
 }
 
