@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "media/scrambling.h"
 #include "platform/platform.h"
 
 namespace vd {
@@ -17,6 +18,8 @@ struct Options {
   std::optional<std::uint32_t> seed;       // --seed N: the random generator's fixed seed
   TimeOfDay clock;                         // --clock HH:MM:SS: the time of day at start
   std::optional<std::string> script;       // --script FILE ("-" for standard input)
+  // --scrambling BLOCK,SHIFT,LINESHIFT: the title's scrambling constants, given by hand
+  std::optional<ScramblingConstants> scrambling;
 };
 
 struct ParsedCommandLine {

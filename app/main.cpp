@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
       options.titleDir ? std::filesystem::absolute(*options.titleDir) : executableDir();
   const auto platform = makePlatform(options);
   vd::TForm1 form(*platform, programDir, vd::playerEntryPoints());
+  form.scramblingByHand = options.scrambling;
   try {
     form.formCreate();
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include "app/json_writer.h"
 #include "document/taplikace.h"
+#include "media/tbuffik.h"
 #include "page/form.h"
 #include "page/jst_label.h"
 #include "page/tstrana.h"
@@ -264,7 +265,17 @@ class Dumper {
     j_.member("waterFrameCount", f_.waterFrameCount).member("waterFrame", f_.waterFrame);
     j_.key("grabPoint").beginArray().value(f_.grabPoint.x).value(f_.grabPoint.y).endArray();
     games();
+    if (f_.media) scrambling(f_.media->titleScrambling);
     j_.endObject();
+  }
+
+  // The title's scrambling constants as --scrambling takes them, and where each comes from.
+  void scrambling(const TitleScrambling& s) {
+    j_.key("scrambling").beginObject();
+    j_.member("constants", scramblingConstantsText(s.values()));
+    j_.member("block", constantSourceName(s.blockLength.source));
+    j_.member("shift", constantSourceName(s.byteShift.source));
+    j_.member("lineShift", constantSourceName(s.lineShift.source)).endObject();
   }
 
   // What the games keep between events.

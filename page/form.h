@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "media/scrambling.h"
 #include "page/entry_points.h"
 #include "page/game_state.h"
 #include "page/work_table.h"
@@ -59,6 +61,8 @@ class TForm1 {
   Timer Timer6;
 
   std::filesystem::path programDir;
+  // The title's scrambling constants given by hand, for the media store that formCreate makes.
+  std::optional<ScramblingConstants> scramblingByHand;
   std::unique_ptr<Tbuffik> media;
   std::unique_ptr<Tstrana> page;
   std::unique_ptr<Taplikace> document;

@@ -1,0 +1,194 @@
+// The demo title scrambled by the scrambling tool with constants the player is not told plays
+// exactly as the plain one: the same pages, pixels and texts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/state_dump.h"
+#include "document/taplikace.h"
+#include "media/tbuffik.h"
+#include "page/page_switching.h"
+#include "platform/text_encoding.h"
+#include "tests/support/fixture_title.h"
+#include "tests/support/json.h"
+#include "tools/demo_title/title_writer.h"
+#include "tools/scramble/title_rescrambler.h"
+
+namespace vd {
+namespace {
+
+namespace fs = std::filesystem;
+using scramble::FilesToScramble;
+using testing::FixturePlayer;
+using testing::FixtureTitle;
+using testing::Json;
+
+// What one page shows: its name, the composed window and the state dump without the globals
+// (which name the constants in use).
+struct PageView {
+  std::string name;
+  Bitmap screen;
+  Json state;
+};
+
+// A run of the player through every page of a title.
+struct Play {
+  std::vector<PageView> pages;
+  TitleScrambling scrambling;
+  Json globals;
+};
+
+Play playEveryPage(const fs::path& title,
+                   std::optional<ScramblingConstants> byHand = std::nullopt) {
+  FixturePlayer player(title);
+  player.form.scramblingByHand = byHand;
+  player.start();
+  Play play;
+  const Taplikace& doc = *player.form.document;
+  for (int p = 1; p < static_cast<int>(doc.pageNames.size()); ++p) {
+    player.platform.runEntry([&] { showPage(player.form, "", p); });
+    player.platform.advance(100);
+    PageView view{doc.pageNames[p], Bitmap(), Json()};
+    player.form.window.render(view.screen);
+    view.state = testing::parseJson(dumpState(player.form, player.platform)).value();
+    auto& members = std::get<Json::Object>(view.state.value);
+    play.globals = members.at("globals");
+    members.erase("globals");
+    play.pages.push_back(std::move(view));
+  }
+  play.scrambling = player.form.media->titleScrambling;
+  return play;
+}
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string member(const Json& object, const std::string& path) {
+  const Json* at = &object;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t dot = std::min(path.find('.', start), path.size());
+    at = &std::get<Json::Object>(at->value).at(path.substr(start, dot - start));
+    start = dot + 1;
+  }
+  return std::get<std::string>(at->value);
+}
+
+// The demo title, generated once, and how it plays plain.
+class ScrambledTitle : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<FixtureTitle>();
+    std::ostringstream log;
+    demo::writeTitle(plainTitle(), {}, log);
+    plainPlay_ = std::make_unique<Play>(playEveryPage(plainTitle()));
+  }
+  static void TearDownTestSuite() {
+    plainPlay_.reset();
+    folder_.reset();
+  }
+  static fs::path plainTitle() { return folder_->dir() / "plain"; }
+
+  // The demo title scrambled anew with the constants, in a folder of its own.
+  fs::path scrambled(const ScramblingConstants& constants,
+                     FilesToScramble which = FilesToScramble::everyFile) {
+    const fs::path out = folder_->dir() / ("scrambled-" + std::to_string(++titles_));
+    scramble::rescrambleTitle(plainTitle(), out, constants, which);
+    return out;
+  }
+
+  static void expectSamePages(const Play& play) {
+    ASSERT_EQ(play.pages.size(), plainPlay_->pages.size());
+    for (std::size_t p = 0; p < play.pages.size(); ++p) {
+      const PageView& plain = plainPlay_->pages[p];
+      const PageView& seen = play.pages[p];
+      EXPECT_EQ(seen.name, plain.name);
+      EXPECT_TRUE(seen.screen == plain.screen) << "the pixels of page " << plain.name;
+      std::string difference;
+      EXPECT_TRUE(testing::jsonContains(seen.state, plain.state, difference) &&
+                  seen.state == plain.state)
+          << "page " << plain.name << ": " << difference;
+    }
+  }
+
+  static std::unique_ptr<FixtureTitle> folder_;
+  static std::unique_ptr<Play> plainPlay_;
+  static int titles_;
+};
+std::unique_ptr<FixtureTitle> ScrambledTitle::folder_;
+std::unique_ptr<Play> ScrambledTitle::plainPlay_;
+int ScrambledTitle::titles_ = 0;
+
+ConstantSource expectedSource(std::size_t value, std::size_t ours) {
+  return value == ours ? ConstantSource::confirmed : ConstantSource::found;
+}
+
+TEST_F(ScrambledTitle, PlaysLikeThePlainTitleWhateverTheConstants) {
+  std::vector<ScramblingConstants> makers = {
+      {1, 1, 1},       // the least block and shifts
+      {6000, 255, 2},  // a block larger than many of the pictures, the largest shift
+      {64, 200, 255},  // ours but for the byte shift
+      {333, 7, 0},     // ours but for the block, and no line shift at all
+  };
+  // A random one, with a line shift that leaves the document's lines whole (one in three does).
+  const std::string document = restoreDocument(fileText(plainTitle() / "media/defin1.htm"));
+  std::mt19937 random(20240601);
+  while (makers.size() < 5) {
+    const ScramblingConstants constants{random() % 8192 + 1, static_cast<std::uint8_t>(random()),
+                                        static_cast<std::uint8_t>(random())};
+    if (!lineBrokenByShift(document, constants.lineShift)) makers.push_back(constants);
+  }
+  for (const ScramblingConstants& constants : makers) {
+    SCOPED_TRACE(scramblingConstantsText(constants));
+    const Play play = playEveryPage(scrambled(constants));
+    expectSamePages(play);
+    EXPECT_EQ(play.scrambling.values(), constants);
+    EXPECT_EQ(play.scrambling.blockLength.source,
+              expectedSource(constants.blockLength, scrambling::ours.blockLength));
+    EXPECT_EQ(play.scrambling.byteShift.source,
+              expectedSource(constants.byteShift, scrambling::ours.byteShift));
+    EXPECT_EQ(play.scrambling.lineShift.source,
+              expectedSource(constants.lineShift, scrambling::ours.lineShift));
+    EXPECT_EQ(member(play.globals, "scrambling.constants"), scramblingConstantsText(constants));
+  }
+}
+
+TEST_F(ScrambledTitle, RestoresOnlyTheFilesThatAreScrambled) {
+  // Only the document, one picture and one text are scrambled; every other file is read as it is.
+  const ScramblingConstants constants{4321, 99, 35};
+  const Play play = playEveryPage(scrambled(constants, FilesToScramble::scrambledOnes));
+  expectSamePages(play);
+  EXPECT_EQ(play.scrambling.values(), constants);
+  EXPECT_EQ(member(play.globals, "scrambling.block"), "found");
+}
+
+TEST_F(ScrambledTitle, TakesConstantsGivenByHand) {
+  const ScramblingConstants constants{2, 3, 4};
+  const Play play = playEveryPage(scrambled(constants), constants);
+  expectSamePages(play);
+  EXPECT_EQ(member(play.globals, "scrambling.constants"), "2,3,4");
+  for (const char* name : {"block", "shift", "lineShift"})
+    EXPECT_EQ(member(play.globals, std::string("scrambling.") + name), "given");
+}
+
+TEST_F(ScrambledTitle, ToolRefusesAShiftThatBreaksTheDocumentAndAFolderInUse) {
+  // The document holds "é" (0xE9), which a line shift of 36 would turn into CR.
+  EXPECT_THROW(scrambled({64, 7, 36}), std::runtime_error);
+  const fs::path used = folder_->dir() / "used";
+  fs::create_directories(used);
+  std::ofstream(used / "file") << "x";
+  EXPECT_THROW(scramble::rescrambleTitle(plainTitle(), used, {}, FilesToScramble::everyFile),
+               std::runtime_error);
+}
+
+}  // namespace
+}  // namespace vd
