@@ -1,15 +1,17 @@
 // The demo title scrambled by the scrambling tool with constants the player is not told plays
-// exactly as the plain one: the same pages, pixels and texts.
+// exactly as the plain one: every file read the same, the same pages, pixels and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/state_dump.h"
@@ -19,7 +21,6 @@
 #include "platform/text_encoding.h"
 #include "tests/support/fixture_title.h"
 #include "tests/support/json.h"
-#include "tools/demo_title/title_writer.h"
 #include "tools/scramble/title_rescrambler.h"
 
 namespace vd {
@@ -73,6 +74,51 @@ std::string fileText(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// What the player's media store reads from a file: a picture decoded (a restored picture keeps a
+// spare copy of its leading block at its end), any other file restored.
+struct ReadFile {
+  std::string bytes;
+  Bitmap picture;
+  friend bool operator==(const ReadFile&, const ReadFile&) = default;
+};
+
+ReadFile readFile(FixturePlayer& player, const fs::path& file) {
+  const std::string name = file.generic_string();
+  Tbuffik& media = *player.form.media;
+  if (!isPictureName(name)) {
+    media.loadMedia(name);
+    return {std::string(media.workStream.begin(), media.workStream.end()), Bitmap()};
+  }
+  media.pngImage.reset();
+  media.loadPicture(name);
+  return {"", media.pngImage ? *media.pngImage : media.workBitmap};
+}
+
+// Every file of a title but its document (read at the start), each as the player reads it.
+using TitleFiles = std::vector<std::pair<fs::path, ReadFile>>;
+
+TitleFiles readEveryFile(FixturePlayer& player, const fs::path& title) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::recursive_directory_iterator(title))
+    if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), title));
+  std::sort(names.begin(), names.end());
+  std::erase(names, fs::path("media/defin1.htm"));
+  TitleFiles files;
+  for (const fs::path& name : names) files.emplace_back(name, readFile(player, name));
+  return files;
+}
+
+// The settled constants once the player has started on the scrambled title and read every other
+// file of it, each read as the plain title's.
+TitleScrambling expectSameFiles(const TitleFiles& plain, const fs::path& scrambled,
+                                std::optional<ScramblingConstants> byHand = std::nullopt) {
+  FixturePlayer player(scrambled);
+  player.form.scramblingByHand = byHand;
+  player.start();
+  for (const auto& [name, read] : plain) EXPECT_TRUE(readFile(player, name) == read) << name;
+  return player.form.media->titleScrambling;
+}
+
 std::string member(const Json& object, const std::string& path) {
   const Json* at = &object;
   for (std::size_t start = 0; start <= path.size();) {
@@ -83,20 +129,16 @@ std::string member(const Json& object, const std::string& path) {
   return std::get<std::string>(at->value);
 }
 
-// The demo title, generated once, and how it plays plain.
+// The demo title, and how it plays plain (played once, when a test first asks).
 class ScrambledTitle : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = std::make_unique<FixtureTitle>();
-    std::ostringstream log;
-    demo::writeTitle(plainTitle(), {}, log);
-    plainPlay_ = std::make_unique<Play>(playEveryPage(plainTitle()));
-  }
+  static void SetUpTestSuite() { folder_ = std::make_unique<FixtureTitle>(); }
   static void TearDownTestSuite() {
+    plainFiles_.reset();
     plainPlay_.reset();
     folder_.reset();
   }
-  static fs::path plainTitle() { return folder_->dir() / "plain"; }
+  static fs::path plainTitle() { return fs::path(VERIDANE_SOURCE_DIR) / "title"; }
 
   // The demo title scrambled anew with the constants, in a folder of its own.
   fs::path scrambled(const ScramblingConstants& constants,
@@ -107,6 +149,7 @@ class ScrambledTitle : public ::testing::Test {
   }
 
   static void expectSamePages(const Play& play) {
+    if (!plainPlay_) plainPlay_ = std::make_unique<Play>(playEveryPage(plainTitle()));
     ASSERT_EQ(play.pages.size(), plainPlay_->pages.size());
     for (std::size_t p = 0; p < play.pages.size(); ++p) {
       const PageView& plain = plainPlay_->pages[p];
@@ -120,11 +163,22 @@ class ScrambledTitle : public ::testing::Test {
     }
   }
 
+  static const TitleFiles& plainFiles() {
+    if (!plainFiles_) {
+      FixturePlayer player(plainTitle());
+      player.start();
+      plainFiles_ = std::make_unique<TitleFiles>(readEveryFile(player, plainTitle()));
+    }
+    return *plainFiles_;
+  }
+
   static std::unique_ptr<FixtureTitle> folder_;
+  static std::unique_ptr<TitleFiles> plainFiles_;
   static std::unique_ptr<Play> plainPlay_;
   static int titles_;
 };
 std::unique_ptr<FixtureTitle> ScrambledTitle::folder_;
+std::unique_ptr<TitleFiles> ScrambledTitle::plainFiles_;
 std::unique_ptr<Play> ScrambledTitle::plainPlay_;
 int ScrambledTitle::titles_ = 0;
 
@@ -132,7 +186,7 @@ ConstantSource expectedSource(std::size_t value, std::size_t ours) {
   return value == ours ? ConstantSource::confirmed : ConstantSource::found;
 }
 
-TEST_F(ScrambledTitle, PlaysLikeThePlainTitleWhateverTheConstants) {
+TEST_F(ScrambledTitle, RestoresEveryFileWhateverTheConstants) {
   std::vector<ScramblingConstants> makers = {
       {1, 1, 1},       // the least block and shifts
       {6000, 255, 2},  // a block larger than many of the pictures, the largest shift
@@ -149,35 +203,34 @@ TEST_F(ScrambledTitle, PlaysLikeThePlainTitleWhateverTheConstants) {
   }
   for (const ScramblingConstants& constants : makers) {
     SCOPED_TRACE(scramblingConstantsText(constants));
-    const Play play = playEveryPage(scrambled(constants));
-    expectSamePages(play);
-    EXPECT_EQ(play.scrambling.values(), constants);
-    EXPECT_EQ(play.scrambling.blockLength.source,
+    const TitleScrambling found = expectSameFiles(plainFiles(), scrambled(constants));
+    EXPECT_EQ(found.values(), constants);
+    EXPECT_EQ(found.blockLength.source,
               expectedSource(constants.blockLength, scrambling::ours.blockLength));
-    EXPECT_EQ(play.scrambling.byteShift.source,
+    EXPECT_EQ(found.byteShift.source,
               expectedSource(constants.byteShift, scrambling::ours.byteShift));
-    EXPECT_EQ(play.scrambling.lineShift.source,
+    EXPECT_EQ(found.lineShift.source,
               expectedSource(constants.lineShift, scrambling::ours.lineShift));
-    EXPECT_EQ(member(play.globals, "scrambling.constants"), scramblingConstantsText(constants));
   }
 }
 
-TEST_F(ScrambledTitle, RestoresOnlyTheFilesThatAreScrambled) {
+TEST_F(ScrambledTitle, PlaysLikeThePlainTitle) {
   // Only the document, one picture and one text are scrambled; every other file is read as it is.
   const ScramblingConstants constants{4321, 99, 35};
   const Play play = playEveryPage(scrambled(constants, FilesToScramble::scrambledOnes));
   expectSamePages(play);
   EXPECT_EQ(play.scrambling.values(), constants);
+  EXPECT_EQ(member(play.globals, "scrambling.constants"), scramblingConstantsText(constants));
   EXPECT_EQ(member(play.globals, "scrambling.block"), "found");
 }
 
 TEST_F(ScrambledTitle, TakesConstantsGivenByHand) {
   const ScramblingConstants constants{2, 3, 4};
-  const Play play = playEveryPage(scrambled(constants), constants);
-  expectSamePages(play);
-  EXPECT_EQ(member(play.globals, "scrambling.constants"), "2,3,4");
-  for (const char* name : {"block", "shift", "lineShift"})
-    EXPECT_EQ(member(play.globals, std::string("scrambling.") + name), "given");
+  const TitleScrambling given = expectSameFiles(plainFiles(), scrambled(constants), constants);
+  EXPECT_EQ(given.values(), constants);
+  for (const auto source :
+       {given.blockLength.source, given.byteShift.source, given.lineShift.source})
+    EXPECT_EQ(source, ConstantSource::given);
 }
 
 TEST_F(ScrambledTitle, ToolRefusesAShiftThatBreaksTheDocumentAndAFolderInUse) {
