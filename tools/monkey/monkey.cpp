@@ -289,7 +289,7 @@ Outcome run(const Options& options, std::ostream& trace) {
   try {
     Watchdog watchdog(options.watchdogSeconds, [&] {
       trace << "# hung: no event ended within " << options.watchdogSeconds
-            << " seconds; the last events:\n";
+            << " seconds of processor time; the last events:\n";
       log.write(trace);
       std::abort();
     });

@@ -13,7 +13,7 @@ struct Options {
   std::uint32_t seed = 1;
   long long events = 10000;
   int batch = 100;           // events between two checks of the window
-  int watchdogSeconds = 60;  // real seconds one batch may take before the run counts as hung
+  int watchdogSeconds = 60;  // processor seconds one event may take before the run counts as hung
 };
 
 struct Outcome {

@@ -1,11 +1,23 @@
 #include "tools/monkey/watchdog.h"
 
+#include <ctime>
+
 namespace vd::monkey {
+
+namespace {
+std::chrono::nanoseconds processorTime() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+constexpr int realTimeFactor = 20;
+}  // namespace
 
 Watchdog::Watchdog(int seconds, std::function<void()> onHang)
     : limit_(seconds),
       onHang_(std::move(onHang)),
       fed_(std::chrono::steady_clock::now()),
+      fedCpu_(processorTime()),
       thread_([this] { watch(); }) {}
 
 Watchdog::~Watchdog() {
@@ -20,12 +32,14 @@ Watchdog::~Watchdog() {
 void Watchdog::feed() {
   const std::lock_guard lock(mutex_);
   fed_ = std::chrono::steady_clock::now();
+  fedCpu_ = processorTime();
 }
 
 void Watchdog::watch() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    if (std::chrono::steady_clock::now() - fed_ > limit_) {
+    if (processorTime() - fedCpu_ > limit_ ||
+        std::chrono::steady_clock::now() - fed_ > limit_ * realTimeFactor) {
       lock.unlock();
       onHang_();
       return;

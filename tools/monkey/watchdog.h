@@ -8,8 +8,10 @@
 
 namespace vd::monkey {
 
-// Calls `onHang` from its own thread when `feed` has not been called for `seconds` real seconds
-// (the player's thread is then stuck in a loop or waiting). Stops with the object.
+// Calls `onHang` from its own thread when, since `feed` was last called, the process has spent
+// `seconds` of processor time (the player's thread is stuck in a loop), or twenty times as many
+// real seconds have passed (it waits for something that never comes). Processor time keeps the
+// watchdog fair on a busy machine. Stops with the object.
 class Watchdog {
  public:
   Watchdog(int seconds, std::function<void()> onHang);
@@ -27,6 +29,7 @@ class Watchdog {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::chrono::steady_clock::time_point fed_;
+  std::chrono::nanoseconds fedCpu_{};
   bool stopping_ = false;
   std::thread thread_;
 };

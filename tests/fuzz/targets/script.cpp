@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/player_entry_points.h"
 #include "app/script_runner.h"
@@ -34,24 +35,17 @@ const fs::path& titleCopy() {
 }
 
 // Whether a line may run here: it writes no file outside the title copy (screenshots and save
-// answers name any path) and asks for no long wait.
+// answers name any path) and asks for no long wait or drag (a drag's steps are its last word).
 bool allowed(const std::string& line) {
   std::istringstream in(line);
-  std::string word;
-  in >> word;
-  if (word == "screenshot" || word == "answer") return false;
-  long long number = 0;
-  if (word == "wait") return !(in >> number) || (number >= 0 && number <= longestWait);
-  if (word == "drag") {
-    std::string w;
-    int words = 0;
-    while (in >> w) {
-      ++words;
-      if (words >= 3 && w.find_first_not_of("+-0123456789") == std::string::npos &&
-          (w.size() > 4 || std::stoll(w.empty() ? "0" : w) > mostSteps))
-        return false;
-    }
-  }
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.empty()) return true;
+  const std::string& command = words.front();
+  if (command == "screenshot" || command == "answer") return false;
+  const auto last = vd::parseInteger(words.back());
+  if (command == "wait" && last) return *last >= 0 && *last <= longestWait;
+  if (command == "drag" && last && words.size() >= 4) return *last <= mostSteps;
   return true;
 }
 
