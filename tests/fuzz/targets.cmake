@@ -15,6 +15,7 @@ set(veridane_fuzz_targets
     "tree_list|targets/game_files.cpp|games"
     "grid_size|targets/game_files.cpp|games"
     "photo_list|targets/game_files.cpp|games"
+    "game_pages|targets/game_pages.cpp|app"
     "script|targets/script.cpp|app")
 
 # veridane_fuzz_target_fields(ENTRY NAME_VAR SOURCES_VAR LAYER_VAR): the fields of one entry,
