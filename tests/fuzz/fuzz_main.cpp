@@ -13,7 +13,10 @@ const vd::fuzz::Target* target = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static const auto gui = std::make_unique<vd::GuiSession>(/*headless=*/true);
+  // The toolkit lives until the process ends and is never torn down: libFuzzer ends the process
+  // with exit(), when the toolkit's own statics may already be gone.
+  static vd::GuiSession& gui = *std::make_unique<vd::GuiSession>(/*headless=*/true).release();
+  (void)gui;
   vd::registerTitleFonts();
   target = vd::fuzz::findTarget(VERIDANE_FUZZ_TARGET_NAME);
   if (!target) {

@@ -22,6 +22,12 @@ std::string nameOf(const std::string& item) {
   return item.substr(0, item.find('='));
 }
 
+// Items are found by the part before their first "=", in list order; the tag takes part only
+// when it holds an "=" itself.
+bool named(const std::string& item, std::string_view name) {
+  return item.find('=') != std::string::npos && vd::equalsIgnoreCase(nameOf(item), name);
+}
+
 void checkList(std::string_view line, const vd::AttributeList& list) {
   expect(!list.empty(), "a line gives at least its tag item");
   const std::string& tag = list[0];
@@ -33,8 +39,8 @@ void checkList(std::string_view line, const vd::AttributeList& list) {
     expect(list[i].find('=') != std::string::npos, "an attribute item holds =");
     const std::string name = nameOf(list[i]);
     expect(name == vd::lowerCase(name), "attribute names are lower-cased");
-    std::size_t first = 1;
-    while (!vd::equalsIgnoreCase(nameOf(list[first]), name)) ++first;
+    std::size_t first = 0;
+    while (!named(list[first], name)) ++first;
     expect(vd::getAttribute(list, name) == list[first].substr(list[first].find('=') + 1),
            "getAttribute gives the value of the first item of that name");
   }
@@ -46,8 +52,7 @@ void checkList(std::string_view line, const vd::AttributeList& list) {
 void checkChanges(vd::AttributeList list, std::string_view name) {
   if (name.find('=') != std::string_view::npos) return;
   bool had = false;
-  for (std::size_t i = 1; i < list.size(); ++i)
-    had = had || vd::equalsIgnoreCase(nameOf(list[i]), name);
+  for (const std::string& item : list) had = had || named(item, name);
   const std::size_t size = list.size();
   vd::setAttribute(list, name, "v");
   expect(vd::getAttribute(list, name) == "v", "a value set is the value read");
