@@ -80,6 +80,9 @@ class Monkey {
  private:
   void start();
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // One of the actions, taken again once when it would close the player most times: closing is
+  // played, but each start costs as much as many events.
+  const TitleAction& pickAction(const std::vector<const TitleAction*>& from);
   Point anywhere() { return {pick(windowWidth), pick(windowHeight)}; }
   Point onObject();
   void counted(const std::string& traceLine);
@@ -198,6 +201,12 @@ void Monkey::drag(Point from, Point to, int steps) {
   up(to, MouseButton::left);
 }
 
+const TitleAction& Monkey::pickAction(const std::vector<const TitleAction*>& from) {
+  const TitleAction* a = from[pick(static_cast<int>(from.size()))];
+  if (a->text.starts_with("kk") && pick(10) != 0) a = from[pick(static_cast<int>(from.size()))];
+  return *a;
+}
+
 // An action of an element of the page on show, run as its event would run it.
 void Monkey::lineAction() {
   const int page = form_->document->currentPage;
@@ -207,7 +216,7 @@ void Monkey::lineAction() {
   for (const TitleAction& a : actions_)
     if (a.line >= range.first && a.line <= range.last) here.push_back(&a);
   if (here.empty()) return titleAction();
-  const TitleAction& a = *here[pick(static_cast<int>(here.size()))];
+  const TitleAction& a = pickAction(here);
   counted("# " + a.attribute + " of line " + std::to_string(a.line) + ": " + cp1250ToUtf8(a.text));
   entry([&] { platform_->runEntry([&] { runAction(*form_, a.attribute, a.line); }); });
 }
@@ -215,7 +224,9 @@ void Monkey::lineAction() {
 // An action of any element of the title, run as a script's "action" runs it.
 void Monkey::titleAction() {
   if (actions_.empty()) return wait(1);
-  const TitleAction& a = actions_[pick(static_cast<int>(actions_.size()))];
+  std::vector<const TitleAction*> all;
+  for (const TitleAction& a : actions_) all.push_back(&a);
+  const TitleAction& a = pickAction(all);
   counted("action " + cp1250ToUtf8(a.text));
   entry([&] { platform_->runEntry([&] { runAction(*form_, a.text, -1); }); });
 }
