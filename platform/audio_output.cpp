@@ -50,10 +50,11 @@ void AudioOutput::mixUntil(long long ms) {
     return;
   }
   while (mixer_.position() < target && !mixer_.idle()) {
-    const long long frames = std::min(target - mixer_.position(), kMaxHeardFrames);
+    const long long at = mixer_.position();
+    const long long frames = std::min(target - at, kMaxHeardFrames);
     mixed_.clear();
     mixer_.mix(mixed_, static_cast<std::size_t>(frames));
-    if (target - mixer_.position() < kMaxHeardFrames) sink_->write(mixed_);
+    if (target - mixer_.position() < kMaxHeardFrames) sink_->write(mixed_, at);
   }
   mixer_.skipTo(target);
 }

@@ -14,15 +14,16 @@ namespace vd {
 class AudioSink {
  public:
   virtual ~AudioSink() = default;
-  // Takes stereo frames at the mixer's rate. What the device cannot take at once is dropped:
-  // the sound stays in step with the clock rather than fall behind it.
-  virtual void write(const std::vector<std::int16_t>& frames) = 0;
+  // Takes stereo frames at the mixer's rate; `at` is the first one's place on the mixer's
+  // timeline (time moves on in silence where nothing is written). What the device cannot take at
+  // once is dropped: the sound stays in step with the clock rather than fall behind it.
+  virtual void write(const std::vector<std::int16_t>& frames, long long at) = 0;
 };
 
 // The sink without a device: the sound plays on in silence.
 class SilentSink : public AudioSink {
  public:
-  void write(const std::vector<std::int16_t>&) override {}
+  void write(const std::vector<std::int16_t>&, long long) override {}
 };
 
 // The player's sound: one mixer whose timeline runs with the platform clock, and a sink. Sound

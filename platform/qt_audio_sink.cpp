@@ -23,7 +23,7 @@ class QtAudioSink : public AudioSink {
   }
   bool started() const { return io_ && sink_.error() == QAudio::NoError; }
 
-  void write(const std::vector<std::int16_t>& frames) override {
+  void write(const std::vector<std::int16_t>& frames, long long) override {
     if (!io_ || sink_.state() == QAudio::StoppedState) return;
     const qint64 wanted = static_cast<qint64>(frames.size() * sizeof(std::int16_t));
     const qint64 bytes = std::min(wanted, sink_.bytesFree()) / kFrameBytes * kFrameBytes;

@@ -58,6 +58,11 @@ void EventSoundSource::startLoop() {
     decoder_->reset();
     Bytes data = sound_.data;
     if (sound_.format.codec == SoundCodec::mp3) {
+      // The MP3's seek samples: the decoder's and encoder's delay before the sound.
+      if (data.size() >= kMp3SeekBytes) {
+        const auto seek = static_cast<std::int16_t>(data[0] | data[1] << 8);
+        lead_ = static_cast<std::uint64_t>(std::max<int>(0, seek));
+      }
       data = data.size() >= kMp3SeekBytes ? data.subspan(kMp3SeekBytes) : Bytes{};
     }
     decoder_->feed(data);
@@ -88,9 +93,10 @@ std::size_t EventSoundSource::read(std::vector<std::int16_t>& out, std::size_t f
 // Decodes up to `frames` frames of the loop between the in and the out point.
 std::size_t EventSoundSource::decode(std::vector<std::int16_t>& out, std::size_t frames) {
   const int rate = sound_.format.rate;
-  const std::uint64_t begin = sourceFrames(info_.inPoint.value_or(0), rate);
+  const std::uint64_t begin = lead_ + sourceFrames(info_.inPoint.value_or(0), rate);
   std::uint64_t end = info_.outPoint ? sourceFrames(*info_.outPoint, rate) : UINT64_MAX;
   if (sound_.sampleCount > 0) end = std::min<std::uint64_t>(end, sound_.sampleCount);
+  end = end == UINT64_MAX ? end : end + lead_;
   try {
     while (loopPosition_ < begin) {
       scratch_.clear();

@@ -33,6 +33,7 @@ class EventSoundSource : public SoundSource {
   const SoundInfo& info_;
   std::unique_ptr<SoundDecoder> decoder_;
   int loopsLeft_;
+  std::uint64_t lead_ = 0;          // decoded frames before the sound's first sample
   std::uint64_t loopPosition_ = 0;  // frames decoded in this loop, from the sound's start
   std::uint64_t played_ = 0;        // frames given out, every loop together
   bool ended_ = false;
