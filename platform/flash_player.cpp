@@ -248,6 +248,11 @@ void FlashPlayer::ownMouseLeave() {
   afterChange();
 }
 
+// Out of the window the movie stands still and is silent.
+void FlashPlayer::leftWindow() {
+  if (playback_) playback_->sound.reset();
+}
+
 void FlashPlayer::pointer(int x, int y, void (*event)(Playback&, double, double)) {
   if (!playback_) return;
   catchUp();

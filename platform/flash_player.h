@@ -76,6 +76,7 @@ class FlashPlayer : public Control {
   void ownMouseMove(int x, int y) override;
   void ownMouseUp(MouseButton button, int x, int y) override;
   void ownMouseLeave() override;
+  void leftWindow() override;
 
  private:
   struct Playback;

@@ -175,7 +175,11 @@ const TagKind kDefinitions[] = {
     {14, "DefineSound",
      [](Reader& r, SwfStream& in) {
        const std::uint16_t id = in.u16();
-       define(r, id, readSound(in));
+       try {
+         define(r, id, readSound(in));
+       } catch (const SwfDamage&) {
+         // A sound whose tag is damaged is left out; the movie plays on without it.
+       }
      }},
     {56, "ExportAssets", names},
     {76, "SymbolClass", names},

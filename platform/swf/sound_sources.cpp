@@ -153,11 +153,10 @@ StreamSoundSource::StreamSoundSource(std::shared_ptr<const Movie> movie, const S
       decoder_(std::move(decoder)),
       next_(static_cast<std::size_t>(stream.blockFrom(frame) - stream.blocks.data())),
       frame_(frame - 1) {
+  // The first block's seek samples belong to the time before its frame (the decoder's delay,
+  // or the end of an MP3 frame that the frame before holds): they are left out.
   const StreamBlock& first = stream.blocks[next_];
-  // Starting at a block's own frame, the part of its first MP3 frame that belongs to the frame
-  // before is left out.
-  if (first.frame == frame && first.seekSamples > 0)
-    skip_ = static_cast<std::uint64_t>(first.seekSamples);
+  skip_ = static_cast<std::uint64_t>(std::max(first.seekSamples, 0));
   if (!nextBlock()) ended_ = true;
 }
 

@@ -63,15 +63,10 @@ bool TimelineBuilder::readControlTag(std::uint16_t code, SwfStream& in) {
       return true;
     case kStartSound:
     case kStartSound2:
-      startSound(in, code == kStartSound2);
-      return true;
     case kSoundStreamHead:
     case kSoundStreamHead2:
-      // The first head holds: blocks already read keep their format.
-      if (!timeline_.stream) timeline_.stream = readStreamHead(in);
-      return true;
     case kSoundStreamBlock:
-      if (timeline_.stream) readStreamBlock(in, framesRead(), *timeline_.stream);
+      sound(code, in);
       return true;
     default:
       return false;
@@ -103,6 +98,25 @@ void TimelineBuilder::placeObject2(SwfStream& in, bool third) {
   if (flags & 0x40) op.clipDepth = in.u16();
   // Filters, blend modes and clip actions that may follow are not drawn.
   add(op);
+}
+
+// A damaged sound tag is left out: the movie plays on without that sound.
+void TimelineBuilder::sound(std::uint16_t code, SwfStream& in) {
+  try {
+    switch (code) {
+      case kStartSound:
+      case kStartSound2:
+        startSound(in, code == kStartSound2);
+        break;
+      case kSoundStreamBlock:
+        if (timeline_.stream) readStreamBlock(in, framesRead(), *timeline_.stream);
+        break;
+      default:
+        // The first head holds: blocks already read keep their format.
+        if (!timeline_.stream) timeline_.stream = readStreamHead(in);
+    }
+  } catch (const SwfDamage&) {
+  }
 }
 
 void TimelineBuilder::startSound(SwfStream& in, bool byName) {

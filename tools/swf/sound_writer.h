@@ -41,10 +41,10 @@ struct Envelope {
 struct SoundInfo {
   bool stop = false;
   bool noMultiple = false;
-  std::optional<std::uint32_t> inPoint;  // 1/44100 s
-  std::optional<std::uint32_t> outPoint;
-  std::optional<int> loops;
-  std::vector<Envelope> envelope;
+  std::optional<std::uint32_t> inPoint = {};  // 1/44100 s
+  std::optional<std::uint32_t> outPoint = {};
+  std::optional<int> loops = {};
+  std::vector<Envelope> envelope = {};
 };
 Bytes soundInfoBytes(const SoundInfo& info);
 
