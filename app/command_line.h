@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::uint32_t> seed;       // --seed N: the random generator's fixed seed
   TimeOfDay clock;                         // --clock HH:MM:SS: the time of day at start
   std::optional<std::string> script;       // --script FILE ("-" for standard input)
+  bool mute = false;                       // --mute: no sound reaches a device
 };
 
 struct ParsedCommandLine {

@@ -127,6 +127,7 @@ class Stage {
     std::weak_ptr<const TimelineInstance> timeline;
     std::uint64_t number = 0;
     int frame = 0;
+    bool running = false;  // false while it waits for a frame with a block
   };
 
   void enterFrame(TimelineInstance& t, int frame);

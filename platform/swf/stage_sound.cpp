@@ -2,9 +2,10 @@
 
 #include "platform/swf/stage.h"
 
-// The streams of the timelines: a stream plays while its timeline plays. Entering the next frame
-// lets it play on; any other frame starts it anew there; stopping the timeline, removing it from
-// the stage or a halt stops it.
+// The streams of the timelines: a stream plays while its timeline plays, from the first frame with
+// a block that the timeline enters. Entering the next frame lets it play on; a jump to any other
+// frame stops it and starts it anew at a block; stopping the timeline, removing it from the stage
+// or a halt stops it.
 
 namespace vd::flash {
 
@@ -34,28 +35,26 @@ void Stage::syncStreams() {
   std::erase_if(streams_, [&](const StreamState& s) {
     const auto t = s.timeline.lock();
     const bool plays = t && std::find(playing.begin(), playing.end(), t.get()) != playing.end();
-    if (!plays) stop(s);
+    if (!plays && s.running) stop(s);
     return !plays;
   });
   for (const TimelineInstance* t : playing) {
     auto state = std::find_if(streams_.begin(), streams_.end(),
                               [t](const StreamState& s) { return s.timeline.lock().get() == t; });
-    if (state != streams_.end() && (t->frame == state->frame || t->frame == state->frame + 1)) {
-      state->frame = t->frame;  // plays on
-      continue;
-    }
-    if (!t->timeline.stream->blockFrom(t->frame)) {
-      if (state != streams_.end()) {
-        stop(*state);
-        streams_.erase(state);
-      }
-      continue;
-    }
     if (state == streams_.end()) {
-      streams_.push_back({t->weak_from_this(), nextStream_++, t->frame});
+      streams_.push_back({t->weak_from_this(), nextStream_++, t->frame, false});
       state = std::prev(streams_.end());
+    } else if (t->frame == state->frame || t->frame == state->frame + 1) {
+      state->frame = t->frame;  // plays on, or waits for its first block
+      if (state->running) continue;
+    } else {
+      if (state->running) stop(*state);  // a jump: the stream starts anew where a block is
+      state->frame = t->frame;
+      state->running = false;
     }
-    state->frame = t->frame;
+    const StreamBlock* block = t->timeline.stream->blockFrom(t->frame);
+    if (!block || block->frame != t->frame) continue;
+    state->running = true;
     cues_.push_back(
         {SoundCue::Kind::streamStart, nullptr, state->number, &*t->timeline.stream, t->frame});
   }
