@@ -1,6 +1,7 @@
 #include "platform/sound_mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vd {
 namespace {
@@ -27,34 +28,41 @@ struct SoundMixer::Voice {
   std::uint64_t step() const {
     return (static_cast<std::uint64_t>(std::max(source->rate(), 1)) << kFractionBits) / kRate;
   }
-  // Makes frame `index` and the one after it readable when the source has them.
+  // Makes frame `index` and the two after it readable when the source has them.
   void fill(std::size_t index) {
-    while (!sourceEnded && buffered < index + 2) {
+    while (!sourceEnded && buffered < index + 3) {
       const std::size_t got = source->read(buffer, kChunkFrames);
       buffered += got;
       if (got < kChunkFrames) sourceEnded = true;
     }
   }
-  // Drops the frames the output has passed.
+  // Drops the frames the output has passed, but the one before it.
   void compact() {
     const std::size_t passed = static_cast<std::size_t>(position >> kFractionBits);
     if (passed < kChunkFrames || passed > buffered) return;
-    buffer.erase(buffer.begin(), buffer.begin() + static_cast<long>(passed * channels()));
-    buffered -= passed;
-    position -= static_cast<std::uint64_t>(passed) << kFractionBits;
+    const std::size_t dropped = passed - 1;
+    buffer.erase(buffer.begin(), buffer.begin() + static_cast<long>(dropped * channels()));
+    buffered -= dropped;
+    position -= static_cast<std::uint64_t>(dropped) << kFractionBits;
   }
   bool ended() const {
     return sourceEnded && static_cast<std::size_t>(position >> kFractionBits) >= buffered;
   }
-  // The sample of `channel` at the output's position, between two source frames.
+  // The sample of `channel` at the output's position: a cubic through the four source frames
+  // around it (Catmull-Rom), which keeps a resampled sound clearer than a straight line.
   int sample(int channel) const {
-    const std::size_t i = static_cast<std::size_t>(position >> kFractionBits);
+    const auto i = static_cast<long long>(position >> kFractionBits);
     const int c = std::min(channel, channels() - 1);
-    const int a = buffer[i * channels() + c];
-    if (i + 1 >= buffered) return a;
-    const int b = buffer[(i + 1) * channels() + c];
-    const auto fraction = static_cast<std::int64_t>(position & (kOne - 1));
-    return a + static_cast<int>(((b - a) * fraction) >> kFractionBits);
+    const auto at = [&](long long k) {
+      k = std::clamp<long long>(k, 0, static_cast<long long>(buffered) - 1);
+      return static_cast<double>(buffer[static_cast<std::size_t>(k) * channels() + c]);
+    };
+    const double y0 = at(i - 1), y1 = at(i), y2 = at(i + 1), y3 = at(i + 2);
+    const double t = static_cast<double>(position & (kOne - 1)) / static_cast<double>(kOne);
+    const double v =
+        y1 +
+        0.5 * t * (y2 - y0 + t * (2 * y0 - 5 * y1 + 4 * y2 - y3 + t * (3 * (y1 - y2) + y3 - y0)));
+    return static_cast<int>(std::lround(std::clamp(v, -32768.0, 32767.0)));
   }
 };
 
@@ -62,7 +70,7 @@ SoundMixer::SoundMixer() = default;
 SoundMixer::~SoundMixer() = default;
 
 SoundMixer::VoiceId SoundMixer::play(std::unique_ptr<SoundSource> source, long long at) {
-  if (!source || position_ - at > kMaxLateFrames) return 0;
+  if (!source || position_ - at > kMaxLateFrames || voices_.size() >= kMaxVoices) return 0;
   auto voice = std::make_unique<Voice>();
   voice->source = std::move(source);
   voice->startsAt = at;

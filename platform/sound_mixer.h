@@ -23,6 +23,7 @@ class SoundSource {
 class SoundMixer {
  public:
   static constexpr int kRate = 44100;
+  static constexpr std::size_t kMaxVoices = 32;  // sounds at once; more are not started
   using VoiceId = std::uint64_t;
 
   SoundMixer();
@@ -30,8 +31,9 @@ class SoundMixer {
   SoundMixer(const SoundMixer&) = delete;
   SoundMixer& operator=(const SoundMixer&) = delete;
 
-  // Plays `source` from output frame `at`. A start in the past skips what would have played
-  // since (a start more than a minute late is dropped); one in the future waits.
+  // Plays `source` from output frame `at`; 0 when it is not started (too many play, or it is
+  // more than a minute late). A start in the past skips what would have played since; one in
+  // the future waits.
   VoiceId play(std::unique_ptr<SoundSource> source, long long at);
   void stop(VoiceId voice);
   void stopAll();

@@ -68,7 +68,7 @@ TEST_F(MovieSound, EventSoundStartsAtItsFramesMomentHoweverLateTheTicksCome) {
     player->play();
     for (long long t = 0; t < 2000; t += step) advance(std::min(step, 2000 - t));
     EXPECT_EQ(recording->soundsFrom(start), start + 300);
-    EXPECT_EQ(recording->peak(start + 300, start + 600), 12000);
+    EXPECT_NEAR(recording->peak(start + 300, start + 600), 12000, 30);
     EXPECT_EQ(recording->peak(start + 601, start + 2000), 0);
     EXPECT_NEAR(test::frequencyOf(recording->left(start + 300, start + 600), 44100), 440, 2);
     const auto started = player->soundsStarted();
@@ -105,6 +105,17 @@ TEST_F(MovieSound, SoundInfoStopsRefusesALoopsAndCuts) {
   EXPECT_EQ(levelAt(790), -5000);
   EXPECT_EQ(recording->peak(802, 2400), 0);
   EXPECT_EQ(player->soundsStarted().size(), 2u) << "a refused start is no start";
+}
+
+TEST_F(MovieSound, AtMost32SoundsPlayAtOnce) {
+  MovieBuilder movie(100, 50, 10);
+  for (int i = 0; i < 40; ++i) movie.main().startSound(movie.sound(kMono11, level(100, 11025)));
+  movie.main().showFrame(20);
+  auto player = show(movie);
+  player->play();
+  advance(500);
+  EXPECT_EQ(levelAt(200), 3200);
+  EXPECT_EQ(player->soundsStarted().size(), 40u) << "the movie started them all";
 }
 
 TEST_F(MovieSound, EnvelopeSetsTheChannelsLevels) {
