@@ -28,6 +28,11 @@ bool readClock(Options& o, const std::string& v) {
   return true;
 }
 
+bool readScrambling(Options& o, const std::string& v) {
+  o.scrambling = parseScramblingConstants(v);
+  return o.scrambling.has_value();
+}
+
 struct Flag {
   std::string_view name;
   bool takesValue;
@@ -44,6 +49,7 @@ const Flag flags[] = {
     {"--clock", true, readClock},
     {"--script", true, [](Options& o, const std::string& v) { return o.script = v, true; }},
     {"--mute", false, [](Options& o, const std::string&) { return o.mute = true, true; }},
+    {"--scrambling", true, readScrambling},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -74,7 +80,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-  return "usage: veridane [--title DIR] [--mute] [--render-pages OUTDIR]\n"
+  return "usage: veridane [--title DIR] [--mute] [--render-pages OUTDIR] [--scrambling B,S,L]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
          "  --mute                play no sound (movies play on in silence)\n"
@@ -82,7 +88,11 @@ std::string usageText() {
          "  --headless            nothing on screen; time moves only when a script waits\n"
          "  --seed N              fix the random generator (default 1 when headless)\n"
          "  --clock HH:MM:SS      the time of day at start (default 10:00:00)\n"
-         "  --script FILE         run an automation script after page 1 is shown (- for stdin)\n";
+         "  --script FILE         run an automation script after page 1 is shown (- for stdin)\n"
+         "  --scrambling B,S,L    the title's scrambling constants: moved block of pictures, byte\n"
+         "                        shift of other files, line shift of the document (default: "
+         "ours,\n"
+         "                        or those found from the title's files)\n";
 }
 
 }  // namespace vd

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "media/scrambling.h"
 #include "platform/platform.h"
 
 namespace vd {
@@ -18,6 +19,8 @@ struct Options {
   TimeOfDay clock;                         // --clock HH:MM:SS: the time of day at start
   std::optional<std::string> script;       // --script FILE ("-" for standard input)
   bool mute = false;                       // --mute: no sound reaches a device
+  // --scrambling BLOCK,SHIFT,LINESHIFT: the title's scrambling constants, given by hand
+  std::optional<ScramblingConstants> scrambling;
 };
 
 struct ParsedCommandLine {

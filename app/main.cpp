@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   const auto platform = makePlatform(options);
   platform->muted = options.mute;
   vd::TForm1 form(*platform, programDir, vd::playerEntryPoints());
+  form.scramblingByHand = options.scrambling;
   try {
     form.formCreate();
   } catch (const std::exception& e) {

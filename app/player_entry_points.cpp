@@ -7,8 +7,16 @@
 #include "app/command_table.h"
 #include "exercises/drag_engine.h"
 #include "exercises/drop_dispatch.h"
+#include "exercises/slide_animation.h"
 #include "exercises/strip_drag.h"
+#include "games/connect_pairs.h"
+#include "exercises/water_animation.h"
 #include "games/flash_captions.h"
+#include "games/photo_puzzle.h"
+#include "games/relations_game.h"
+#include "games/team_quiz.h"
+#include "games/tree_quiz.h"
+#include "games/uncovering_game.h"
 #include "page/form.h"
 
 namespace vd {
@@ -22,17 +30,27 @@ void runWithCommandTable(TForm1& form, std::string_view name, int line) {
 // exercises and games set up themselves get their handlers when they start.
 void bindFixedTimers(TForm1& form) {
   form.Timer1.setHandler("vyvolej_pozdeji", [&form] { vyvolej_pozdeji(form); });
-  form.Timer2.setHandler("Timerluz", nullptr);
+  form.Timer2.setHandler("Timerluz", [&form] { slideAnimation(form, SlideKind::floodplain); });
   form.Timer3.setHandler("Animace2", [&form] { Animace2(form); });
   form.Timer4.setHandler("Timer4timer", [&form] { Timer4timer(form); });
-  form.Timer5.setHandler("Timer5Timer", nullptr);
-  form.Timer6.setHandler("vodatece", nullptr);
+  form.Timer5.setHandler("Timer5Timer", [&form] { Timer5Timer(form); });
+  form.Timer6.setHandler("vodatece", [&form] { vodatece(form); });
 }
 
 constexpr FlashTimerSetting flashTimers[] = {
     {"animace1", 500, "animace1", animace1, false},
     {"animace2", 750, "Animace2", Animace2, false},
     {"wait", 25, "Timer3Wait", Timer3Wait, true},
+};
+
+// The game hosts: lines that set up a game of the page.
+constexpr TagBuilder gameHosts[] = {
+    {"<puzzle", buildPuzzleHost},
+    {"<odkryvacka", buildUncoveringHost},
+    {"<odkryvackastara", buildOldUncoveringHost},
+    {"<otazky", buildTeamQuizHost},
+    {"<kvizstromy", buildTreeQuizHost},
+    {"<spojovani", buildPairGameHost},
 };
 
 const EntryPoints entryPoints{
@@ -44,7 +62,7 @@ const EntryPoints entryPoints{
     .stripDrag = {presunMouseDown1, presunMouseMove1, presunMouseUp1, "presunMouseDown1",
                   "presunMouseMove1", "presunMouseUp1"},
     .moveWindow = formPresun,
-    .moreBuilders = {},
+    .moreBuilders = gameHosts,
     .flashTimers = flashTimers,
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/json_writer.h"
 #include "document/taplikace.h"
+#include "media/tbuffik.h"
 #include "page/form.h"
 #include "page/jst_label.h"
 #include "page/tstrana.h"
@@ -273,8 +274,44 @@ class Dumper {
     j_.member("moveAll", f_.moveAll).member("showCoordinates", f_.showCoordinates);
     j_.member("stayOnTopDone", f_.stayOnTopDone).member("photoIndex", f_.photoIndex);
     j_.member("deferredAction", utf8(f_.deferredAction)).member("deferredLine", f_.deferredLine);
+    j_.member("waterFrameCount", f_.waterFrameCount).member("waterFrame", f_.waterFrame);
     j_.key("grabPoint").beginArray().value(f_.grabPoint.x).value(f_.grabPoint.y).endArray();
+    games();
+    if (f_.media) scrambling(f_.media->titleScrambling);
     j_.endObject();
+  }
+
+  // The title's scrambling constants as --scrambling takes them, and where each comes from.
+  void scrambling(const TitleScrambling& s) {
+    j_.key("scrambling").beginObject();
+    j_.member("constants", scramblingConstantsText(s.values()));
+    j_.member("block", constantSourceName(s.blockLength.source));
+    j_.member("shift", constantSourceName(s.byteShift.source));
+    j_.member("lineShift", constantSourceName(s.lineShift.source)).endObject();
+  }
+
+  // What the games keep between events.
+  void games() {
+    const GameState& g = f_.games;
+    j_.member("questionsTotal", f_.questionsTotal).member("questionsCorrect", f_.questionsCorrect);
+    j_.member("treeQuizQuestion", f_.treeQuizQuestion);
+    j_.member("bestRelationsScore", f_.bestRelationsScore).member("relationScore", g.relationScore);
+    j_.key("gameTexts").beginArray();
+    for (const auto& s : f_.gameTexts) j_.value(utf8(s));
+    j_.endArray();
+    j_.key("photoNames").beginArray();
+    for (const auto& s : f_.photoNames) j_.value(utf8(s));
+    j_.endArray();
+    j_.member("puzzleClock", g.clockStart).member("correctChoice", g.correctChoice);
+    j_.key("drawnArrows").beginArray();
+    for (const auto& [from, to] : g.drawnArrows) j_.beginArray().value(from).value(to).endArray();
+    j_.endArray();
+    j_.member("questionCount", g.questionCount).member("quizRound", g.quizRound);
+    j_.key("teamScores").beginArray();
+    j_.value(g.questionRecords[0].first).value(g.questionRecords[0].second).endArray();
+    j_.key("treeDeal").beginArray();
+    for (int field = 0; field <= 6; ++field) j_.value(g.treeTable.rows[0][field]);
+    j_.endArray();
   }
 
   TForm1& f_;

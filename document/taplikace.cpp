@@ -1,5 +1,7 @@
 #include "document/taplikace.h"
 
+#include "document/line_shift_search.h"
+#include "media/file_names.h"
 #include "media/scrambling.h"
 #include "media/tbuffik.h"
 #include "platform/cp1250_text.h"
@@ -20,13 +22,34 @@ bool lineScrambled(const std::vector<std::string>& lines) {
   return !lines.empty() && lines.front().starts_with('$');
 }
 
-// Restores a line-scrambled document and cuts every line before its first "//".
-void restoreAndCutComments(std::vector<std::string>& lines) {
-  const bool scrambled = lineScrambled(lines);
-  for (std::string& line : lines) {
-    if (scrambled) line = restoreLine(line);
-    if (std::size_t at = line.find("//"); at != std::string::npos) line.resize(at);
+// What the document's text must be when its file is scrambled by a byte shift: plain text in lines
+// with its page markers, or line-scrambled.
+bool holdsDocument(const ShiftedText& text) {
+  if (text.startsWith('$')) return true;
+  const bool lines = text.holds('\n') || text.holds('\r');
+  return text.plausible() && lines && text.containsIgnoringCase(pageStartTag);
+}
+
+PlayerError unreadable(std::string_view name) {
+  return PlayerError(utf8ToCp1250("Soubor nelze přečíst: ") + messageFileName(name));
+}
+
+// Restores the lines of a line-scrambled document with the title's line shift, found from these
+// lines when it is not settled yet.
+void restoreLines(std::vector<std::string>& lines, TitleConstant<std::uint8_t>& lineShift,
+                  std::string_view name) {
+  if (!lineShift.settled()) {
+    const auto shift = findLineShift(lines, lineShift.value);
+    if (!shift) throw unreadable(name);
+    lineShift.settle(*shift);
   }
+  for (std::string& line : lines) line = restoreLine(line, lineShift.value);
+}
+
+// Cuts every line before its first "//".
+void cutComments(std::vector<std::string>& lines) {
+  for (std::string& line : lines)
+    if (std::size_t at = line.find("//"); at != std::string::npos) line.resize(at);
 }
 
 // The second pass over the lines: parses each line, copies included pages in and records where
@@ -130,9 +153,10 @@ class PageReader {
 
 Taplikace::Taplikace(Tbuffik& media, Platform& platform, std::string_view name) {
   pageNames.emplace_back();
-  media.loadMedia(name);
+  media.loadMedia(name, holdsDocument);
   lines = splitLines(media.workText());
-  restoreAndCutComments(lines);
+  if (lineScrambled(lines)) restoreLines(lines, media.titleScrambling.lineShift, name);
+  cutComments(lines);
   PageReader(*this, platform).run();
 }
 

@@ -5,6 +5,8 @@
 
 #include "actions/run_action.h"
 #include "document/taplikace.h"
+#include "exercises/answer_slots.h"
+#include "exercises/column_drop.h"
 #include "page/form.h"
 #include "page/page_elements.h"
 
@@ -36,6 +38,9 @@ struct DropRule {
 
 // In the order in which they are tested; each rule is tested on its own.
 constexpr DropRule dropRules[] = {
+    {"onup", "vyhodnothorni", true, columnDrop},
+    {"onup", "vyhodnotstredni", true, relationsSlotDrop},
+    {"name2", "luzn2", true, answerSlotDrop},
     {"onup", "vyhodnotpangea", false, runReleaseAction},
     {"onup", "vyhodnotkras", false, runReleaseAction},
     {"onup", "vyhodnotveri", false, runReleaseAction},

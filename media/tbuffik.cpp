@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include "media/decoders.h"
 #include "media/file_names.h"
@@ -76,7 +77,7 @@ Bitmap flattenFirstFrame(const GifAnimation& gif) {
 Tbuffik::Tbuffik(Platform& platform, fs::path programDir)
     : platform_(platform), programDir_(std::move(programDir)) {}
 
-void Tbuffik::loadMedia(std::string_view name) {
+void Tbuffik::loadMedia(std::string_view name, const TextTest& test) {
   const MediaName media = splitName(name);
   const auto cached = std::find(cacheKeys.begin(), cacheKeys.end(), media.key);
   if (cached != cacheKeys.end()) {
@@ -84,19 +85,33 @@ void Tbuffik::loadMedia(std::string_view name) {
     return;
   }
   workStream = readFile(resolveMediaPath(programDir_, media.key), media.written, programDir_);
-  restoreMedia(directoryText(programDir_) + media.key, workStream);
+  if (!restoreMedia(directoryText(programDir_) + media.key, workStream, test))
+    throw PlayerError(utf8ToCp1250("Soubor nelze přečíst: ") + messageFileName(media.written));
   if (media.cached) {
     cacheKeys.push_back(media.key);
     cacheStreams.push_back(workStream);
   }
 }
 
-void Tbuffik::restoreMedia(std::string_view path, ByteStream& stream) {
-  if (path.empty()) return;
+bool Tbuffik::restoreMedia(std::string_view path, ByteStream& stream, const TextTest& test) {
+  if (path.empty()) return true;
   const std::string lower = lowerCase(path);
   if (stream.size() > largeFileSize)
     platform_.messageBox("Pozor velky soubor: " + lower + " : " + std::to_string(stream.size()));
-  restoreMediaBytes(stream, isPictureName(lower));
+  if (!endsWithTrailer(stream)) return true;
+  const std::span<const std::uint8_t> scrambled(stream.data(),
+                                                stream.size() - scrambling::trailer.size());
+  const bool picture = isPictureName(lower);
+  ScramblingConstants constants = titleScrambling.values();
+  if (picture) {
+    constants.blockLength = titleScrambling.blockLengthFor(scrambled, lower);
+  } else {
+    const auto shift = titleScrambling.byteShiftFor(scrambled, test);
+    if (!shift) return false;
+    constants.byteShift = *shift;
+  }
+  restoreMediaBytes(stream, picture, constants);
+  return true;
 }
 
 void Tbuffik::loadPicture(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/title_scrambling.h"
 #include "platform/bitmap.h"
 #include "platform/gif_animation.h"
 
@@ -31,17 +32,23 @@ class Tbuffik {
   std::shared_ptr<const GifAnimation> gifImage;
   std::optional<Bitmap> pngImage;
   std::vector<std::string> cacheKeys;
+  // The title's scrambling constants: ours, found from its files, or given by hand.
+  TitleScrambling titleScrambling;
 
   // Afterwards `workStream` holds the restored bytes of the file. A file that cannot be opened,
-  // or a name that leads out of the program directory, raises a PlayerError naming the file.
-  void loadMedia(std::string_view name);
+  // a name that leads out of the program directory, or a scrambled file that no byte shift turns
+  // into a text passing `test`, raises a PlayerError naming the file.
+  void loadMedia(std::string_view name, const TextTest& test = isPlausibleText);
   // loadMedia, then decoding by the name's extension into workBitmap (and gifImage or pngImage).
   // An undecodable picture raises a PlayerError naming the file.
   void loadPicture(std::string_view name);
-  // Restores a loaded file in place (the path, lower-cased, decides how); files of more than
-  // 3000000 bytes are announced in a message box first. Restoring works in the stream itself,
-  // so files of any size are restored without a further buffer.
-  void restoreMedia(std::string_view path, ByteStream& stream);
+  // Restores a loaded file in place (the path, lower-cased, decides how) with the title's
+  // constants, looking for them first when this file is the first to show them; files of more
+  // than 3000000 bytes are announced in a message box first. Restoring works in the stream
+  // itself, so files of any size are restored without a further buffer. False when the file is
+  // scrambled by a byte shift and no shift turns it into a text passing `test`.
+  bool restoreMedia(std::string_view path, ByteStream& stream,
+                    const TextTest& test = isPlausibleText);
   // Fills both lists with the lines of a photo list file.
   void loadPhotoList(std::string_view name, std::vector<std::string>& photoNames,
                      std::vector<std::string>& photoPanelNames);

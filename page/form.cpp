@@ -113,6 +113,7 @@ void TForm1::formCreate() {
   photoPanelNames.clear();
   photoNames.clear();
   media = std::make_unique<Tbuffik>(platform, programDir);
+  if (scramblingByHand) media->titleScrambling = TitleScrambling::givenByHand(*scramblingByHand);
   page = std::make_unique<Tstrana>(window);
   document = std::make_unique<Taplikace>(*media, platform, documentName);
   if (document->pageNames.size() < 2) {

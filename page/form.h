@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "media/scrambling.h"
 #include "page/entry_points.h"
+#include "page/game_state.h"
 #include "page/work_table.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -58,6 +61,8 @@ class TForm1 {
   Timer Timer6;
 
   std::filesystem::path programDir;
+  // The title's scrambling constants given by hand, for the media store that formCreate makes.
+  std::optional<ScramblingConstants> scramblingByHand;
   std::unique_ptr<Tbuffik> media;
   std::unique_ptr<Tstrana> page;
   std::unique_ptr<Taplikace> document;
@@ -81,6 +86,10 @@ class TForm1 {
   std::vector<std::string> photoPanelNames;
   std::vector<std::string> photoNames;
   WorkTable workTable;
+  GameState games;
+  // The water animation: how many frames it has (0 while idle) and the frame on show.
+  int waterFrameCount = 0;
+  int waterFrame = 0;
 
   // The general error handler: shows the error's text in a message box and leaves the player
   // usable (the window enabled again, the cursors back to default).

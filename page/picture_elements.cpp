@@ -73,7 +73,31 @@ PictureControl& addLinePicture(TForm1& form, int line) {
   return picture;
 }
 
+// The content of a storey piece whose picture is loaded: a PNG as it is (the part at `posun`),
+// otherwise the picture 3 pixels from the left edge of a white canvas; then the arrow and the
+// transparent colour.
+void drawLoadedStoreyPiece(TForm1& form, PictureControl& picture, const LineReader& r) {
+  const NumberList shift = r.has("posun") ? r.numbers("posun") : NumberList{};
+  if (isPngLine(r)) {
+    showPng(form, picture, r, shift);
+  } else {
+    picture.setBitmapSize(picture.width(), picture.height());
+    picture.canvas().draw(-shift[0] + 3, -shift[1], form.media->workBitmap);
+  }
+  if (r.has("sipka")) {
+    form.media->loadPicture("buffer:dolnitok/sip" + r.get("sipka") + ".gif");
+    if (!picture.png()) picture.canvas().draw(0, 0, form.media->workBitmap);
+  }
+  if (r.has("transparent")) makeTopLeftTransparent(picture);
+}
+
 }  // namespace
+
+void drawStoreyPiece(TForm1& form, PictureControl& picture, int line) {
+  LineReader r{form, form.document->attributeLists[line]};
+  form.media->loadPicture(r.get("src"));
+  drawLoadedStoreyPiece(form, picture, r);
+}
 
 void buildPicture(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
@@ -180,23 +204,12 @@ void buildStoreyPiece(TForm1& form, int line, Container* parent) {
     width = size[0] + 18;
     height = size[1];
   }
-  const NumberList shift = r.has("posun") ? r.numbers("posun") : NumberList{};
-  if (isPngLine(r)) {
-    if (r.has("velikost")) {
-      width = size[0];
-      height = size[1];
-    }
-    picture.setBounds(left, top, width, height);
-    showPng(form, picture, r, shift);
-  } else {
-    picture.setBounds(left, top, width, height);
-    picture.canvas().draw(-shift[0] + 3, -shift[1], work);
+  if (isPngLine(r) && r.has("velikost")) {
+    width = size[0];
+    height = size[1];
   }
-  if (r.has("sipka")) {
-    form.media->loadPicture("buffer:dolnitok/sip" + r.get("sipka") + ".gif");
-    if (!picture.png()) picture.canvas().draw(0, 0, form.media->workBitmap);
-  }
-  if (r.has("transparent")) makeTopLeftTransparent(picture);
+  picture.setBounds(left, top, width, height);
+  drawLoadedStoreyPiece(form, picture, r);
   picture.bringToFront();
   picture.cursor = Cursor::hand;
   form.entry.bindElementEvents(form, picture, line);

@@ -4,6 +4,7 @@ namespace vd {
 
 class TForm1;
 class Container;
+class PictureControl;
 
 // The builders of the picture tags.
 // "<img", "<picture", "<patropicture", "<zastupcepresun": a picture placed, sized and cut as the
@@ -13,5 +14,8 @@ void buildPicture(TForm1& form, int line, Container* parent);
 void buildStoreyBackground(TForm1& form, int line, Container* parent);
 // "<zastupcepatra": a storey piece, placed relative to the page's storey background.
 void buildStoreyPiece(TForm1& form, int line, Container* parent);
+// Draws a storey piece's picture afresh into its control, as the builder does; the storey
+// exercises use it to remove their marks.
+void drawStoreyPiece(TForm1& form, PictureControl& picture, int line);
 
 }  // namespace vd

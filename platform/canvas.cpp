@@ -112,6 +112,7 @@ void Canvas::copyRect(Rect dest, const Bitmap& picture, Rect source) {
 void Canvas::fillRect(Rect rect) {
   if (brush.style == BrushStyle::clear) return;
   const Rect r = intersection(impl_->toTarget(rect), impl_->area());
+  if (r.empty()) return;  // a rectangle beside the area has no pixels to fill
   const std::uint32_t value = argbOf(brush.colour);
   for (int ty = r.top; ty < r.bottom; ++ty) {
     std::fill(impl_->target.row(ty) + r.left, impl_->target.row(ty) + r.right, value);

@@ -28,6 +28,7 @@ void Control::setBounds(int left, int top, int width, int height) {
   top = position(top);
   const Rect r{left, top, left + extent(width), top + extent(height)};
   if (r == bounds_) return;
+  invalidate();  // what the control uncovers
   bounds_ = r;
   invalidate();
 }
@@ -56,6 +57,7 @@ void Control::setParent(Container& newParent) {
   for (const Control* c = &newParent; c; c = c->parent_) {
     if (c == this) return;  // a control cannot move into itself
   }
+  invalidate();
   std::shared_ptr<Control> self = parent_ ? parent_->detach(*this) : shared_from_this();
   newParent.attach(self);
   const auto moveToWindow = [](auto& recurse, Control& c, Window* w) -> void {
@@ -85,8 +87,17 @@ bool Control::showing() const {
   return true;
 }
 
+// Only the control's rectangle needs painting again (the whole window when the window itself
+// changed), so that a dragged picture repaints just where it was and where it is.
 void Control::invalidate() {
-  if (window_ && window_->onInvalidate) window_->onInvalidate();
+  if (!window_) return;
+  if (window_ == this) {
+    window_->invalidateAll();
+    return;
+  }
+  if (bounds_.empty()) return;
+  const Point origin = windowOrigin();
+  window_->invalidateArea(Rect{origin.x, origin.y, origin.x + width(), origin.y + height()});
 }
 
 }  // namespace vd

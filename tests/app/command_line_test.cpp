@@ -22,6 +22,15 @@ TEST(CommandLine, MuteIsAFlagForLiveAndHeadlessRuns) {
   EXPECT_FALSE(parseCommandLine({"--mute", "yes"}).options) << "it takes no value";
 }
 
+TEST(CommandLine, ReadsTheScramblingConstants) {
+  const auto parsed = parseCommandLine({"--scrambling", "4096,1,255", "--title", "t"});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->scrambling, (ScramblingConstants{4096, 1, 255}));
+  EXPECT_FALSE(parseCommandLine({}).options->scrambling);
+  for (const char* wrong : {"0,7,255", "64,7", "64,7,256", "a,b,c"})
+    EXPECT_FALSE(parseCommandLine({"--scrambling", wrong}).options) << wrong;
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   for (const auto& args :
        std::vector<std::vector<std::string>>{{"--titel", "t"}, {"--title"}, {"x"}}) {

@@ -23,12 +23,19 @@ using testing::FixtureTitle;
 
 const fs::path kCommittedTitle = fs::path(VERIDANE_SOURCE_DIR) / "title";
 
-const std::vector<std::string> kPages = {"menu", "navigace", "uvod", "formaty", "patra", "stredni",
-                                         "texty", "odstavec", "panel", "panelokno", "zobrazeni",
-                                         "flash",
-                                         // Window, file and fixed-name commands.
-                                         "prikazy", "okno", "soubory", "studnice", "popisy",
-                                         "vrstvy", "dvojcata", "zvetseni", "horni2", "pas"};
+const std::vector<std::string> kPages = {
+    "menu", "navigace", "uvod", "formaty", "patra", "stredni", "texty", "odstavec", "panel",
+    "panelokno", "zobrazeni", "flash",
+    // Window, file and fixed-name commands.
+    "prikazy", "okno", "soubory", "studnice", "popisy", "vrstvy", "dvojcata", "zvetseni", "horni2",
+    "pas",
+    // Games.
+    "hry", "hrasit", "hrapuzzle", "hraodkryvani", "hrakviz", "hrastromy", "hravztahy", "pramenna2",
+    "stredni2", "dolnitok2", "luzni2", "pr1.jpg", "st1.jpg", "dt1.jpg", "ll1.jpg", "ll2.jpg",
+    "ll3.jpg",
+    // Exercises.
+    "cviceni", "cvles", "cvvrstvy", "cvluh", "cvsloty", "cvsloupce", "cvprameny", "cvpangea",
+    "cvkras", "cvvoda", "cvpole"};
 
 // Every file below `dir` with its bytes, by path relative to `dir`.
 std::map<std::string, std::string> filesBelow(const fs::path& dir) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "media/scrambling.h"
+#include "media/title_scrambling.h"
+#include "platform/cp1250_text.h"
 #include "platform/player_error.h"
 #include "tests/document/document_fixture.h"
 
@@ -189,7 +191,7 @@ TEST_F(DocumentLoading, RestoresALineScrambledDocumentBeforeCuttingComments) {
   ASSERT_TRUE(scrambled.starts_with('$'));
   loaded.title.writeFile("media/defin1.htm", scrambled);
   Taplikace& doc = loaded.loadWritten();
-  EXPECT_EQ(doc.lines, (Lines{std::string(1, scrambling::documentMarker),
+  EXPECT_EQ(doc.lines, (Lines{std::string(1, documentMarker(scrambling::ours.lineShift)),
                               utf8ToCp1250("<page pagename=\"Žluťoučký\">"),
                               R"(<img pozice="100,200" src="http:)", "</page>"}));
   EXPECT_EQ(doc.attributeLists[0], AttributeList{""});
@@ -202,6 +204,92 @@ TEST_F(DocumentLoading, ReadsAMediaScrambledDocument) {
   const auto scrambled = scrambleMedia({plain.begin(), plain.end()}, false);
   loaded.title.writeBytes("media/defin1.htm", scrambled);
   EXPECT_EQ(loaded.loadWritten().pageNumber("a"), 1);
+}
+
+// A document of the kind titles hold, in code page 1250, with its lines.
+const std::string makersDocument = utf8ToCp1250(
+    "<page pagename=\"Žluťoučký kůň\">\r\n"
+    "<img name=\"obr1\" src=\"obr/les.jpg\" pozice=\"10,20\" onclick=\"ns-dalsi\">\r\n"
+    "<text name=\"t\">Stromové patro tvoří duby a smrky.</text>\r\n"
+    "</page>\r\n"
+    "<page pagename=\"dalsi\">\r\n"
+    "</page>\r\n");
+
+Lines linesOf(std::string_view text) {
+  Lines lines = splitLines(text);
+  for (std::string& line : lines) line = line.substr(0, line.find("//"));
+  return lines;
+}
+
+TEST_F(DocumentLoading, RestoresLinesScrambledWithAnyLineShift) {
+  for (const int lineShift : {0, 1, 2, 77, 128, 200, 254, 255}) {
+    SCOPED_TRACE(lineShift);
+    const auto shift = static_cast<std::uint8_t>(lineShift);
+    ASSERT_EQ(lineBrokenByShift(makersDocument, shift), std::nullopt);
+    loaded.title.writeFile("media/defin1.htm", scrambleDocument(makersDocument, shift));
+    const Taplikace& doc = loaded.loadWritten();
+    Lines expected = linesOf(makersDocument);
+    expected.insert(expected.begin(), std::string(1, documentMarker(shift)));
+    EXPECT_EQ(doc.lines, expected);
+    EXPECT_EQ(doc.pageNumber("dalsi"), 2);
+    const TitleConstant<std::uint8_t>& found = loaded.media->titleScrambling.lineShift;
+    EXPECT_EQ(found.value, shift);
+    EXPECT_EQ(found.source, shift == 255 ? ConstantSource::confirmed : ConstantSource::found);
+  }
+}
+
+TEST_F(DocumentLoading, ReadsADocumentScrambledAsAMediaFileWithAnyShift) {
+  struct Case {
+    int byteShift;
+    std::optional<int> lineShift;  // line-scrambled first
+  };
+  for (const Case c : {Case{39, {}}, Case{255, {}}, Case{1, 77}, Case{7, 1}, Case{200, 255}}) {
+    SCOPED_TRACE(c.byteShift);
+    std::string text = makersDocument;
+    if (c.lineShift) text = scrambleDocument(text, static_cast<std::uint8_t>(*c.lineShift));
+    const ScramblingConstants makers{64, static_cast<std::uint8_t>(c.byteShift),
+                                     static_cast<std::uint8_t>(c.lineShift.value_or(255))};
+    loaded.title.writeBytes("media/defin1.htm",
+                            scrambleMedia({text.begin(), text.end()}, false, makers));
+    const Taplikace& doc = loaded.loadWritten();
+    EXPECT_EQ(doc.pageNumber(utf8ToCp1250("žluťoučký kůň")), 1);
+    EXPECT_EQ(doc.getAttribute(c.lineShift ? 3 : 2, "name"), "t");
+    EXPECT_EQ(loaded.media->titleScrambling.byteShift.value, c.byteShift);
+  }
+}
+
+TEST_F(DocumentLoading, NamesADocumentThatNoShiftRestores) {
+  const auto message = [&] {
+    try {
+      loaded.loadWritten();
+    } catch (const PlayerError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  const std::string unreadable = utf8ToCp1250("Soubor nelze přečíst: media/defin1.htm");
+  // Line-scrambled, but no line shift makes markup of it.
+  loaded.title.writeFile("media/defin1.htm", "$\r\nHello, world\r\n<b>bold</b>\r\n");
+  EXPECT_EQ(message(), unreadable);
+  // A line-scrambled document whose lines were damaged.
+  std::string damaged = scrambleDocument(makersDocument, 77);
+  for (std::size_t i = 3; i < damaged.size(); i += 3)
+    if (damaged[i] != '\r' && damaged[i] != '\n') damaged[i] = '\x01';
+  loaded.title.writeFile("media/defin1.htm", damaged);
+  EXPECT_EQ(message(), unreadable);
+  // Scrambled as a media file, but no shift shows the page markers.
+  const std::string text = utf8ToCp1250("Les je společenstvo rostlin a živočichů.\r\n");
+  loaded.title.writeBytes("media/defin1.htm", scrambleMedia({text.begin(), text.end()}, false));
+  EXPECT_EQ(message(), unreadable);
+}
+
+TEST_F(DocumentLoading, LeavesAPlainDocumentBeginningWithADollarAsItIs) {
+  // The first line begins with "$" though nothing is scrambled: no line shift but none at all
+  // makes markup of it.
+  const std::string plain = "$ titulek\r\n" + makersDocument;
+  loaded.title.writeFile("media/defin1.htm", plain);
+  EXPECT_EQ(loaded.loadWritten().lines, linesOf(plain));
+  EXPECT_EQ(loaded.media->titleScrambling.lineShift.value, 0);
 }
 
 TEST_F(DocumentLoading, TreatsAnEmptyDocumentAsUnscrambled) {

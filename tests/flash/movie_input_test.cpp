@@ -143,6 +143,7 @@ TEST_F(MovieInput, PlayingMovieAsksForRepaintsOfItsRectangleWhenItsPictureChange
   auto player = show(moving, Rect{20, 30, 220, 130});
   player->play();
   wholeWindow = 0;
+  areas.clear();  // what placing and showing the movie asked for
   advance(450);
   EXPECT_EQ(areas, (std::vector<Rect>(4, Rect{20, 30, 220, 130})));
   EXPECT_EQ(wholeWindow, 0);

@@ -77,6 +77,53 @@ TEST(RestoreMediaBytes, LeavesFilesWithoutTheTrailerOrTooShortAlone) {
   EXPECT_EQ(shortPicture.size(), 63u);
 }
 
+TEST(ScrambleMedia, RestoresWithAnyMakersConstants) {
+  const ScramblingConstants makers[] = {
+      {1, 1, 0}, {2, 255, 0}, {64, 7, 0}, {999, 128, 0}, {5000, 0, 0}};
+  const Bytes plain = counting(3000);
+  for (const ScramblingConstants& constants : makers) {
+    SCOPED_TRACE(scramblingConstantsText(constants));
+    Bytes text = scrambleMedia(plain, false, constants);
+    EXPECT_TRUE(restoreMediaBytes(text, false, constants));
+    EXPECT_EQ(text, plain);
+    Bytes picture = scrambleMedia(plain, true, constants);
+    EXPECT_TRUE(restoreMediaBytes(picture, true, constants));
+    ASSERT_GE(picture.size(), plain.size());
+    EXPECT_EQ(Bytes(picture.begin(), picture.begin() + 3000), plain);
+  }
+}
+
+TEST(ScramblingConstants, AreWrittenAsBlockShiftAndLineShift) {
+  const std::pair<std::string, std::optional<ScramblingConstants>> cases[] = {
+      {"64,7,255", ScramblingConstants{}},
+      {"1,0,1", ScramblingConstants{1, 0, 1}},
+      {"5000,255,0", ScramblingConstants{5000, 255, 0}},
+      {"0,7,255", std::nullopt},   // no block to move
+      {"64,256,1", std::nullopt},  // shifts wrap at 256
+      {"64,7,-1", std::nullopt},   // no signs
+      {"64,7", std::nullopt},      // all three
+      {"64,7,255,1", std::nullopt},
+      {" 64,7,255", std::nullopt},  // no blanks
+      {"64,$7,255", std::nullopt},  // decimal only
+      {"", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(parseScramblingConstants(text), expected) << text;
+    if (expected) {
+      EXPECT_EQ(scramblingConstantsText(*expected), text);
+    }
+  }
+}
+
+TEST(LineBrokenByShift, NamesTheFirstLineAShiftWouldBreakApart) {
+  const std::string text = "<page>\r\n\xE1\tb\r\n\x0C\xFF\r\n";
+  EXPECT_EQ(lineBrokenByShift(text, 255), std::nullopt);
+  EXPECT_EQ(lineBrokenByShift(text, 1), 2u);         // the tab would become LF
+  EXPECT_EQ(lineBrokenByShift("a\r\n\x0C", 1), 2u);  // form feed to CR
+  EXPECT_EQ(lineBrokenByShift("a\r\n\xFF", 1), 2u);  // 0xFF to NUL
+  EXPECT_EQ(lineBrokenByShift("\xE1", 256 - 0xE1), 1u);
+}
+
 TEST(ScrambleLine, IsUndoneByRestoreLineForEveryByte) {
   std::string all;
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
@@ -97,10 +144,14 @@ TEST(ScrambleLine, NeverTurnsTextIntoLineBreaksOrNul) {
 
 TEST(ScrambleDocument, BeginsWithTheMarkAndRestoresLineByLine) {
   const std::string plain = "<page pagename=\"a\">\r\n\xFD\xE1\x9A\r\n</page>\r\n";
-  const std::string scrambled = scrambleDocument(plain);
-  EXPECT_TRUE(scrambled.starts_with('$'));
-  EXPECT_EQ(splitLines(scrambled).size(), 4u);
-  EXPECT_EQ(restoreDocument(scrambled), plain);
+  for (const int lineShift : {255, 1, 77, 0}) {
+    const auto shift = static_cast<std::uint8_t>(lineShift);
+    const std::string scrambled = scrambleDocument(plain, shift);
+    EXPECT_TRUE(scrambled.starts_with('$'));
+    EXPECT_EQ(splitLines(scrambled).size(), 4u);
+    EXPECT_EQ(restoreLine(splitLines(scrambled)[0], shift), std::string(1, documentMarker(shift)));
+    EXPECT_EQ(restoreDocument(scrambled, shift), plain) << lineShift;
+  }
   EXPECT_EQ(restoreDocument(plain), plain);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text_encoding.h"
 #include "tests/media/picture_encoders.h"
 #include "tests/support/fixture_title.h"
+#include "tools/demo_title/picture_encoders.h"
 
 namespace vd {
 namespace {
@@ -72,6 +73,8 @@ TEST_F(MediaStore, NamesTheMissingFileAsTheTitleWroteItAndTheFolderSearched) {
 }
 
 TEST_F(MediaStore, RestoresByTheKindOfName) {
+  // Bytes scrambled as a picture read as no text: the byte shift is given, so that it is used.
+  media.titleScrambling = TitleScrambling::givenByHand(scrambling::ours);
   const Bytes plain = bytesOf(std::string(100, 'a') + "end");
   const Bytes scrambled = scrambleMedia(plain, true);
   title.writeBytes("x.png", scrambled);
@@ -80,7 +83,7 @@ TEST_F(MediaStore, RestoresByTheKindOfName) {
   EXPECT_EQ(Bytes(media.workStream.begin(), media.workStream.begin() + 103), plain);
   media.loadMedia("x.txt");
   Bytes shifted(scrambled.begin(), scrambled.end() - 5);
-  for (auto& b : shifted) b = static_cast<std::uint8_t>(b - scrambling::byteShift);
+  for (auto& b : shifted) b = static_cast<std::uint8_t>(b - scrambling::ours.byteShift);
   EXPECT_EQ(media.workStream, shifted);
 }
 
@@ -124,6 +127,111 @@ TEST_F(MediaStore, ReadsPhotoListsIntoBothLists) {
 }
 
 class PictureLoading : public MediaStore {};
+
+// A picture with some detail in it, so that a wrongly restored one cannot pass for it.
+Bitmap gradient(int width, int height) {
+  Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setArgb(x, y, 0xFF000000u | (x * 5 % 256) << 16 | (y * 7 % 256) << 8 | 0x40);
+  return picture;
+}
+
+const std::string czechText = utf8ToCp1250(
+    "Les je společenstvo rostlin a živočichů.\r\n"
+    "Stromové patro tvoří duby, buky a smrky.\r\n");
+
+TEST_F(PictureLoading, FindsAnyMakersConstantsOnceAndRestoresLaterFilesWithThem) {
+  const ScramblingConstants makers{300, 39, 255};
+  const Bitmap picture = gradient(40, 30);
+  title.writeBytes("Obr/A.png", scrambleMedia(testing::encodePngRgba(picture), true, makers));
+  title.writeBytes("Obr/b.bmp", scrambleMedia(demo::encodeBmp(picture), true, makers));
+  title.writeBytes("t1.txt", scrambleMedia(bytesOf(czechText), false, makers));
+  title.writeBytes("t2.txt", scrambleMedia(bytesOf("ano\r\nne\r\n"), false, makers));
+
+  media.loadPicture("obr/A.PNG");
+  EXPECT_EQ(*media.pngImage, picture);
+  EXPECT_EQ(media.titleScrambling.blockLength.value, 300u);
+  EXPECT_EQ(media.titleScrambling.blockLength.source, ConstantSource::found);
+  media.loadPicture("obr/b.bmp");
+  EXPECT_EQ(media.workBitmap, picture);
+  EXPECT_EQ(loaded("t1.txt"), czechText);
+  EXPECT_EQ(media.titleScrambling.byteShift.source, ConstantSource::found);
+  EXPECT_EQ(loaded("t2.txt"), "ano\r\nne\r\n");  // too short to tell, restored as found
+  EXPECT_EQ(media.titleScrambling.values(), makers);
+}
+
+TEST_F(PictureLoading, NeverRestoresAFileWithoutTheTrailer) {
+  const Bitmap picture = gradient(20, 10);
+  const Bytes png = testing::encodePngRgba(picture);
+  title.writeBytes("a.png", png);
+  title.writeFile("a.txt", czechText);
+  title.writeFile("b.txt", "$" + czechText);
+  media.loadPicture("a.png");
+  EXPECT_EQ(media.workStream, png);
+  EXPECT_EQ(loaded("a.txt"), czechText);
+  EXPECT_EQ(loaded("b.txt"), "$" + czechText);
+  EXPECT_FALSE(media.titleScrambling.blockLength.settled());
+  EXPECT_FALSE(media.titleScrambling.byteShift.settled());
+}
+
+TEST_F(PictureLoading, KeepsOurConstantsWhenTheyRestoreTheFiles) {
+  const Bitmap picture = gradient(20, 10);
+  title.writeBytes("a.png", scrambleMedia(testing::encodePngRgba(picture), true));
+  title.writeBytes("a.txt", scrambleMedia(bytesOf(czechText), false));
+  media.loadPicture("a.png");
+  EXPECT_EQ(*media.pngImage, picture);
+  EXPECT_EQ(loaded("a.txt"), czechText);
+  EXPECT_EQ(media.titleScrambling.values(), scrambling::ours);
+  EXPECT_EQ(media.titleScrambling.blockLength.source, ConstantSource::confirmed);
+  EXPECT_EQ(media.titleScrambling.byteShift.source, ConstantSource::confirmed);
+}
+
+TEST_F(PictureLoading, NamesDamagedScrambledFilesAndLooksAgainInTheNextOne) {
+  const ScramblingConstants makers{300, 39, 255};
+  const Bytes png = testing::encodePngRgba(gradient(40, 30));
+  Bytes damaged = scrambleMedia(png, true, makers);
+  std::fill(damaged.end() - 5 - 300, damaged.end() - 5, 0);  // the moved block is lost
+  title.writeBytes("Obr/Vadny.png", damaged);
+  title.writeBytes("Obr/dobry.png", scrambleMedia(png, true, makers));
+  Bytes noise(2000);
+  for (std::size_t i = 0; i < noise.size(); ++i)
+    noise[i] = static_cast<std::uint8_t>(i * 37 + i / 7);
+  title.writeBytes("Data/Sum.TXT", scrambleMedia(noise, false, makers));
+  title.writeBytes("Data/text.txt", scrambleMedia(bytesOf(czechText), false, makers));
+
+  const auto message = [&](std::string_view name, auto load) {
+    try {
+      load(name);
+    } catch (const PlayerError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_TRUE(message("Obr\\Vadny.png", [&](auto n) {
+                media.loadPicture(n);
+              }).starts_with(utf8ToCp1250("Obrázek nelze přečíst: Obr/Vadny.png")));
+  EXPECT_EQ(message("Data\\Sum.TXT", [&](auto n) { media.loadMedia(n); }),
+            utf8ToCp1250("Soubor nelze přečíst: Data/Sum.TXT"));
+  EXPECT_FALSE(media.titleScrambling.blockLength.settled());
+  EXPECT_FALSE(media.titleScrambling.byteShift.settled());
+
+  media.loadPicture("obr\\dobry.png");
+  EXPECT_EQ(loaded("data\\text.txt"), czechText);
+  EXPECT_EQ(media.titleScrambling.values(), makers);
+}
+
+TEST_F(PictureLoading, UsesConstantsGivenByHandWithoutLooking) {
+  const ScramblingConstants given{5, 1, 2};
+  media.titleScrambling = TitleScrambling::givenByHand(given);
+  const Bitmap picture = gradient(20, 10);
+  title.writeBytes("a.png", scrambleMedia(testing::encodePngRgba(picture), true, given));
+  title.writeBytes("a.txt", scrambleMedia(bytesOf("DUB"), false, given));
+  media.loadPicture("a.png");
+  EXPECT_EQ(*media.pngImage, picture);
+  EXPECT_EQ(loaded("a.txt"), "DUB");
+  EXPECT_EQ(media.titleScrambling.byteShift.source, ConstantSource::given);
+}
 
 TEST_F(PictureLoading, DecodesByTheEndingOfTheName) {
   Bitmap red(4, 2);

@@ -213,5 +213,19 @@ TEST(CanvasClip, DrawingStaysInsideTheClipAndCountsFromTheOrigin) {
   EXPECT_EQ(c.pixel(-2, -1), colours::white);
 }
 
+// A rectangle that shares rows with the clip but lies beside it fills nothing.
+TEST(CanvasFill, ARectangleBesideTheClipFillsNothing) {
+  Bitmap b(8, 4);
+  Canvas c(b, Point{}, Rect{4, 0, 8, 4});
+  c.brush = Brush{red, BrushStyle::solid};
+  c.fillRect(Rect{0, 1, 2, 3});
+  c.fillRect(Rect{6, 5, 8, 9});
+  EXPECT_EQ(picture(b, red),
+            "........\n"
+            "........\n"
+            "........\n"
+            "........\n");
+}
+
 }  // namespace
 }  // namespace vd

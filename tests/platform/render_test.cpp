@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -158,6 +159,34 @@ TEST_F(GifTest, AFiniteLoopStopsOnTheLastFrame) {
   picture->hide();
   animation->loopCount = 0;
   EXPECT_FALSE(window.animating());  // a hidden picture does not count
+}
+
+// A moved picture repaints only where it was and where it is: a drag redraws nothing else.
+TEST_F(RenderTest, AMovedPictureAsksForItsOldAndNewPlaceOnly) {
+  auto panel = window.create<Panel>();
+  panel->setBounds(5, 5, 30, 20);
+  auto p = picture(Rect{2, 3, 6, 7}, red, panel.get());
+  std::vector<Rect> areas;
+  int wholeWindow = 0;
+  window.onInvalidateArea = [&](Rect r) { areas.push_back(r); };
+  window.onInvalidate = [&] { ++wholeWindow; };
+  p->setBounds(10, 12, 4, 4);
+  EXPECT_EQ(areas, (std::vector<Rect>{{7, 8, 11, 12}, {15, 17, 19, 21}}));
+  areas.clear();
+  p->setBounds(10, 12, 4, 4);
+  EXPECT_TRUE(areas.empty()) << "no move, no repaint";
+  p->hide();
+  p->bringToFront();
+  EXPECT_EQ(areas, (std::vector<Rect>{{15, 17, 19, 21}, {15, 17, 19, 21}}));
+  EXPECT_EQ(wholeWindow, 0);
+
+  // What was asked for is composed alone: the rest of an earlier picture stays.
+  Bitmap earlier = solid(40, 30, blue);
+  frame = earlier;
+  p->show();
+  window.render(frame, Rect{15, 17, 19, 21});
+  EXPECT_EQ(frame.colour(16, 18), red);
+  EXPECT_EQ(frame.colour(14, 18), blue);
 }
 
 }  // namespace

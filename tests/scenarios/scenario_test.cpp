@@ -12,9 +12,9 @@
 #include "tests/support/json.h"
 
 // Each folder beside this file is one story: a small title, a script and the output expected
-// from it. Lines of JSON are compared member by member (the expected lines name only what the
-// story cares about); other lines must be equal. VERIDANE_UPDATE_SCENARIOS=1 rewrites the
-// expected files from what the player does now.
+// from it, and optionally seed.txt with the random generator's seed. Lines of JSON are compared
+// member by member (the expected lines name only what the story cares about); other lines must be
+// equal. VERIDANE_UPDATE_SCENARIOS=1 rewrites the expected files from what the player does now.
 
 namespace vd {
 namespace {
@@ -56,6 +56,12 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Scenario, RunsAsExpected) {
   const fs::path dir = scenarioRoot / GetParam();
   testing::FixturePlayer player(dir / "title");
+  // seed.txt fixes the random generator, as --seed does.
+  if (std::ifstream seed(dir / "seed.txt"); seed) {
+    std::uint32_t value = 0;
+    seed >> value;
+    player.platform.fixedSeed = value;
+  }
   player.start();
   std::ifstream script(dir / "script.txt");
   std::ostringstream out, err;

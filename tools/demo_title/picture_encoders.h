@@ -12,6 +12,10 @@ using Bytes = std::vector<std::uint8_t>;
 // A 24-bit Windows bitmap (bottom-up rows, no compression); alpha is dropped.
 Bytes encodeBmp(const Bitmap& picture);
 
+// An 8-bit Windows bitmap, run-length encoded, in the GIF palette (gif_palette.h): small for
+// pictures of flat colours; alpha is dropped.
+Bytes encodeBmpRle8(const Bitmap& picture);
+
 // A baseline JPEG at the given quality (1 to 100); alpha is dropped.
 Bytes encodeJpeg(const Bitmap& picture, int quality);
 

@@ -3,6 +3,9 @@
 #include "tools/demo_title/animations.h"
 #include "tools/demo_title/command_pictures.h"
 #include "tools/demo_title/embedded_sources.h"
+#include "tools/demo_title/exercise_layout.h"
+#include "tools/demo_title/exercise_pictures.h"
+#include "tools/demo_title/game_pictures.h"
 #include "tools/demo_title/leaf_movie.h"
 #include "tools/demo_title/menu_icons.h"
 #include "tools/demo_title/page_backgrounds.h"
@@ -17,6 +20,8 @@ namespace {
 // Backgrounds are large: a moderate quality keeps the title small.
 constexpr int kBackgroundQuality = 78;
 constexpr int kPictureQuality = 88;
+// The tree quiz's many small photographs.
+constexpr int kTreeQuality = 80;
 
 using Draw = Bitmap (*)();
 
@@ -157,6 +162,194 @@ std::vector<TitleFile> commandFiles() {
   return files;
 }
 
+// The games' pages: backgrounds, pictures, photos, trees and data files.
+std::vector<TitleFile> gameFiles() {
+  std::vector<TitleFile> files{
+      {"media/pozadi/hrymenu.jpg", jpeg(gamesMenuBackground, kBackgroundQuality)},
+      {"media/pozadi/hry.jpg", jpeg(gamesBackground, kBackgroundQuality)},
+      {"media/pozadi/hrypuzzle.jpg", jpeg(puzzleBackground, kBackgroundQuality)},
+      {"media/pozadi/hryodkryvani.jpg", jpeg(uncoveringBackground, kBackgroundQuality)},
+      {"media/pozadi/hrykviz.jpg", jpeg(teamQuizBackground, kBackgroundQuality)},
+      {"media/pozadi/hrystromy.jpg", jpeg(treeQuizBackground, kBackgroundQuality)},
+      {"media/pozadi/vztahy.jpg", jpeg(relationsBackground, kBackgroundQuality)},
+      {"hry/sit.jpg", jpeg(foodWebPicture, kPictureQuality)},
+      {"hry/hodiny.png", png(clockIcon)},
+      {"hry/oko.png", png(eyeIcon)},
+      {"hry/pocitadlo.png", png(counterPlate)},
+      {"hry/tah.png", png(teamMark)},
+      {"hry/useky.png", png(sectionFrames)},
+      {"hry/mrizka.gif", stillGif(relationsGrid)},
+  };
+  for (const auto& [columns, rows] : {std::pair{3, 2}, {4, 3}, {5, 4}, {6, 5}}) {
+    files.push_back(
+        {"hry/obtiznost" + std::to_string(columns) + "x" + std::to_string(rows) + ".png",
+         [=] { return encodePng(difficultyIcon(columns, rows)); }});
+  }
+  const std::pair<const char*, RiverSection> photos[] = {
+      {"pr1", RiverSection::spring},
+      {"st1", RiverSection::middle},
+      {"dt1", RiverSection::lower},
+      {"ll1", RiverSection::floodplain},
+  };
+  for (const auto& [name, section] : photos) {
+    files.push_back({std::string("hry/foto/") + name + ".jpg",
+                     [=] { return encodeJpeg(riverPhoto(section), kPictureQuality); }});
+  }
+  for (int view = 0; view < 2; ++view) {
+    files.push_back({"hry/foto/ll" + std::to_string(view + 2) + ".jpg",
+                     [=] { return encodeJpeg(frogPhoto(view), kPictureQuality); }});
+  }
+  for (int stage = 0; stage <= 5; ++stage) {
+    for (const auto& [species, name] : {std::pair{0, "dub"}, {1, "lipa"}}) {
+      files.push_back({"otazkovnik/" + std::string(name) + std::to_string(stage) + ".bmp",
+                       [=] { return encodeBmpRle8(quizTree(species, stage)); }});
+    }
+  }
+  const std::pair<const char*, TreeKind> trees[] = {
+      {"dub", TreeKind::oak},       {"buk", TreeKind::beech},   {"smrk", TreeKind::spruce},
+      {"borovice", TreeKind::pine}, {"lipa", TreeKind::linden}, {"briza", TreeKind::birch},
+  };
+  for (const auto& [name, kind] : trees) {
+    for (int season = 1; season <= 4; ++season) {
+      files.push_back({"dreviny/mk/" + std::string(name) + std::to_string(season) + ".jpg",
+                       [=] { return encodeJpeg(treePortrait(kind, season), kTreeQuality); }});
+    }
+  }
+  for (const char* data : {"sit.txt", "fotky.txt", "odkryvani.txt", "otazky.txt", "stromy.txt"}) {
+    files.push_back({std::string("hry/") + data, text(std::string("hry/") + data)});
+  }
+  return files;
+}
+
+// The exercise pages (sub-menu "cviceni").
+std::vector<TitleFile> exerciseFiles() {
+  std::vector<TitleFile> files{
+      {"media/pozadi/cviceni.jpg", jpeg(exerciseBackground, kBackgroundQuality)},
+      {"media/pozadi/sloupce.jpg", jpeg(columnsBackground, kBackgroundQuality)},
+      {"media/pozadi/prameny.jpg", jpeg(springsBackground, kBackgroundQuality)},
+      {"media/pozadi/pangea.jpg", jpeg(pangeaBackground, kBackgroundQuality)},
+      {"media/pozadi/kras.jpg", jpeg(karstBackground, kBackgroundQuality)},
+      {"media/pozadi/voda.jpg", jpeg(waterBackground, kBackgroundQuality)},
+      {"media/cviceni/vrstva1.jpg", [] { return encodeJpeg(forestLayer(1), kPictureQuality); }},
+      {"media/cviceni/vrstva2.jpg", [] { return encodeJpeg(forestLayer(2), kPictureQuality); }},
+      {"media/cviceni/mapa1.gif", stillGif([] { return forestLayerMap(1); })},
+      {"media/cviceni/mapa2.gif", stillGif([] { return forestLayerMap(2); })},
+      {"media/cviceni/luh.jpg", jpeg(floodplainScene, kPictureQuality)},
+      {"media/cviceni/luhmapa.gif", stillGif(floodplainMap)},
+      {"media/cviceni/obr2sloupce.jpg", jpeg(columnsDrawing, kPictureQuality)},
+      {"media/cviceni/obr2prameny.png", png(springCaptions)},
+      {"media/cviceni/nazvy.png", png(pangeaNames)},
+      {"media/cviceni/pangea.gif", stillGif(pangeaRegions)},
+      {"media/cviceni/kras.gif", stillGif(karstRegions)},
+      {"media/cviceni/ponrava.gif", stillGif([] { return creatureOnWhite(Creature::grub); })},
+      {"media/cviceni/krtek.gif", stillGif([] { return creatureOnWhite(Creature::mole); })},
+      {"media/cviceni/slot.png", [] { return encodePng(slotFrame(120, 96)); }},
+      {"media/cviceni/pole.png", [] { return encodePng(slotFrame(92, 32)); }},
+      {"media/cviceni/fajfka.png", png(tickMark)},
+      {"media/cviceni/info.png", png(infoIcon)},
+      {"media/cviceni/infop.png", png(infoCard)},
+      {"media/cviceni/kriz.png", png(closeCross)},
+      {"media/cviceni/start.png", png(startButton)},
+      {"media/cviceni/ramecek.png", png(photoFrame)},
+      {"media/cviceni/mlici.png", png(backdrop)},
+      {"bitm/ikonkaurc.gif",
+       [] {
+         return encodeGif({{magnifier(), 0}}, true);
+       }},
+      {"bitm/mraky.jpg", jpeg(waterCloudInformation, kPictureQuality)},
+      {"bitm/krajina.png", png(waterLandscapeInformation)},
+  };
+  struct Card {
+    const char* path;
+    Creature creature;
+    const char* line1;
+    const char* line2;
+  };
+  const Card cards[] = {
+      {"popisles1", Creature::squirrel, "VEVERKA", "STROMOVÉ PATRO"},
+      {"popisles2", Creature::woodpecker, "STRAKAPOUD", "STROMOVÉ PATRO"},
+      {"popisles3", Creature::hazel, "LÍSKA", "KEŘOVÉ PATRO"},
+      {"popisles4", Creature::rosehip, "RŮŽE ŠÍPKOVÁ", "KEŘOVÉ PATRO"},
+      {"popisles5", Creature::strawberry, "JAHODNÍK", "BYLINNÉ PATRO"},
+      {"popisles6", Creature::fern, "KAPRAĎ", "BYLINNÉ PATRO"},
+      {"popisles7", Creature::flyAgaric, "MUCHOMŮRKA", "MECHOVÉ PATRO"},
+      {"popisles8", Creature::earthworm, "ŽÍŽALA", "KOŘENOVÉ PATRO"},
+      {"popisvrstvy1", Creature::squirrel, "VEVERKA", "NAD ZEMÍ"},
+      {"popisvrstvy2", Creature::woodpecker, "STRAKAPOUD", "NAD ZEMÍ"},
+      {"popisvrstvy3", Creature::hazel, "LÍSKA", "NAD ZEMÍ"},
+      {"popisvrstvy4", Creature::strawberry, "JAHODNÍK", "NAD ZEMÍ"},
+      {"popisvrstvy5", Creature::flyAgaric, "MUCHOMŮRKA", "V PŮDĚ: PODHOUBÍ"},
+      {"popisvrstvy6", Creature::earthworm, "ŽÍŽALA", "V PŮDĚ"},
+      {"popisvrstvy7", Creature::grub, "PONRAVA", "V PŮDĚ"},
+      {"popisvrstvy8", Creature::mole, "KRTEK", "V PŮDĚ"},
+      {"popisluh1", Creature::woodpecker, "STRAKAPOUD", "KORUNY STROMŮ"},
+      {"popisluh2", Creature::hazel, "LÍSKA", "KEŘE"},
+      {"popisluh3", Creature::fern, "KAPRAĎ", "LOUKA"},
+      {"popisluh4", Creature::frog, "SKOKAN", "LOUKA I ŘEKA"},
+      {"popisluh5", Creature::fish, "OKOUN", "ŘEKA"},
+      {"popisluh6", Creature::owl, "PUŠTÍK", "KORUNY STROMŮ"},
+  };
+  for (const Card& c : cards) {
+    files.push_back({std::string("media/cviceni/") + c.path + ".png",
+                     [c] { return encodePng(descriptionCard(c.creature, c.line1, c.line2)); }});
+  }
+  const Creature photos[] = {Creature::squirrel,   Creature::woodpecker, Creature::hazel,
+                             Creature::strawberry, Creature::flyAgaric,  Creature::earthworm,
+                             Creature::grub,       Creature::mole};
+  for (int i = 0; i < 8; ++i) {
+    files.push_back({"velkeobr/les" + std::to_string(i + 1) + ".jpg",
+                     [c = photos[i]] { return encodeJpeg(creaturePhoto(c), kPictureQuality); }});
+  }
+  const Creature flood[] = {Creature::woodpecker, Creature::hazel, Creature::fern,
+                            Creature::frog,       Creature::fish,  Creature::owl};
+  for (int i = 0; i < 6; ++i) {
+    files.push_back({"media/cviceni/luh" + std::to_string(i + 1) + ".png",
+                     [c = flood[i]] { return encodePng(creaturePiece(c, 96, 72)); }});
+  }
+  const Creature animals[] = {Creature::fox,       Creature::deer, Creature::bee,
+                              Creature::butterfly, Creature::fish, Creature::frog};
+  for (int i = 0; i < 6; ++i) {
+    files.push_back({"media/cviceni/zvire" + std::to_string(i + 1) + ".png",
+                     [c = animals[i]] { return encodePng(creaturePiece(c, 120, 96)); }});
+  }
+  const Creature columnCreatures[] = {
+      Creature::hazel, Creature::strawberry, Creature::fern,    Creature::squirrel, Creature::fox,
+      Creature::owl,   Creature::flyAgaric,  Creature::boletus, Creature::earthworm};
+  for (int i = 0; i < 9; ++i) {
+    files.push_back({"media/cviceni/sloupec" + std::to_string(i + 1) + ".gif",
+                     stillGif([c = columnCreatures[i]] { return creatureOnWhite(c); })});
+  }
+  auto stickers = [&](const std::string& stem, const std::vector<std::string>& names, int width,
+                      int height) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      files.push_back({"media/cviceni/" + stem + std::to_string(i + 1) + ".png",
+                       [=] { return encodePng(nameSticker(names[i], width, height)); }});
+    }
+  };
+  std::vector<std::string> springs, continents, karst, water;
+  for (const auto& a : exercise::kSpringAreas) springs.push_back(a.name);
+  for (const auto& c : exercise::kContinents) continents.push_back(c.name);
+  for (const auto& f : exercise::kKarst) karst.push_back(f.name);
+  for (const auto& a : exercise::kWaterTargets) water.push_back(a.name);
+  water.push_back("VÍTR");
+  stickers("pramen", springs, exercise::kAreaWidth, exercise::kAreaHeight);
+  stickers("pangea", continents, 150, 30);
+  stickers("kras", karst, 150, 30);
+  stickers("voda", water, exercise::kStickerWidth, exercise::kStickerHeight);
+  // Answer words are narrow: the player puts a field's tick 92 pixels right of its corner.
+  stickers("slovo", {"SMRK", "ŠÍPEK", "DATEL", "HŘIB", "ŽÍŽALA", "VEVERKA", "LIŠKA", "KAPRAĎ"}, 88,
+           28);
+  for (std::size_t i = 0; i < exercise::kKarst.size(); ++i) {
+    files.push_back({std::string("bitm/") + exercise::kKarst[i].info + ".png",
+                     [i] { return encodePng(karstInformation(static_cast<int>(i))); }});
+  }
+  for (int frame = 1; frame <= 3; ++frame) {
+    files.push_back({"media/cviceni/animac" + std::to_string(frame) + ".png",
+                     [frame] { return encodePng(waterFrame(frame)); }});
+  }
+  return files;
+}
+
 }  // namespace
 
 std::vector<TitleFile> titleFiles(const TitleOptions& options) {
@@ -168,6 +361,8 @@ std::vector<TitleFile> titleFiles(const TitleOptions& options) {
   files.push_back({"media/texty/les.txt", text("texty/les.txt"), true});
   files.push_back({"media/flash/reka.swf", leafMovie});
   for (auto& file : commandFiles()) files.push_back(std::move(file));
+  for (auto& file : gameFiles()) files.push_back(std::move(file));
+  for (auto& file : exerciseFiles()) files.push_back(std::move(file));
   return files;
 }
 
