@@ -48,6 +48,7 @@ const Flag flags[] = {
     {"--seed", true, readSeed},
     {"--clock", true, readClock},
     {"--script", true, [](Options& o, const std::string& v) { return o.script = v, true; }},
+    {"--mute", false, [](Options& o, const std::string&) { return o.mute = true, true; }},
     {"--scrambling", true, readScrambling},
 };
 
@@ -79,9 +80,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-  return "usage: veridane [--title DIR] [--render-pages OUTDIR] [--scrambling B,S,L]\n"
+  return "usage: veridane [--title DIR] [--mute] [--render-pages OUTDIR] [--scrambling B,S,L]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
+         "  --mute                play no sound (movies play on in silence)\n"
          "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n"
          "  --headless            nothing on screen; time moves only when a script waits\n"
          "  --seed N              fix the random generator (default 1 when headless)\n"

@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::uint32_t> seed;       // --seed N: the random generator's fixed seed
   TimeOfDay clock;                         // --clock HH:MM:SS: the time of day at start
   std::optional<std::string> script;       // --script FILE ("-" for standard input)
+  bool mute = false;                       // --mute: no sound reaches a device
   // --scrambling BLOCK,SHIFT,LINESHIFT: the title's scrambling constants, given by hand
   std::optional<ScramblingConstants> scrambling;
 };

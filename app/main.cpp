@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path programDir =
       options.titleDir ? std::filesystem::absolute(*options.titleDir) : executableDir();
   const auto platform = makePlatform(options);
+  platform->muted = options.mute;
   vd::TForm1 form(*platform, programDir, vd::playerEntryPoints());
   form.scramblingByHand = options.scrambling;
   try {

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "platform/gui.h"
+#include "platform/qt_audio_sink.h"
 #include "platform/text_encoding.h"
 
 namespace vd {
@@ -48,6 +49,10 @@ constexpr char desktopOpener[] = "xdg-open";
 }  // namespace
 
 LivePlatform::LivePlatform() : Platform(std::make_unique<SteadyClock>()) {}
+
+std::unique_ptr<AudioSink> LivePlatform::openAudioDevice() {
+  return openQtAudioSink();
+}
 
 void LivePlatform::randomize() {
   random().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));

@@ -29,6 +29,9 @@ class LivePlatform : public Platform {
   // The host ends the press that a move by the window system took over.
   std::function<void()> systemMoveStarted;
 
+ protected:
+  std::unique_ptr<AudioSink> openAudioDevice() override;
+
  private:
   QWidget* dialogParent() const;
 };

@@ -13,6 +13,15 @@ TEST(CommandLine, ReadsTheTitleAndTheRenderDirectory) {
   EXPECT_FALSE(parseCommandLine({}).options->titleDir);
 }
 
+TEST(CommandLine, MuteIsAFlagForLiveAndHeadlessRuns) {
+  EXPECT_FALSE(parseCommandLine({}).options->mute);
+  EXPECT_TRUE(parseCommandLine({"--mute"}).options->mute);
+  const auto headless = parseCommandLine({"--headless", "--mute", "--script", "-"});
+  ASSERT_TRUE(headless.options);
+  EXPECT_TRUE(headless.options->mute);
+  EXPECT_FALSE(parseCommandLine({"--mute", "yes"}).options) << "it takes no value";
+}
+
 TEST(CommandLine, ReadsTheScramblingConstants) {
   const auto parsed = parseCommandLine({"--scrambling", "4096,1,255", "--title", "t"});
   ASSERT_TRUE(parsed.options);
