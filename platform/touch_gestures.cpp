@@ -48,7 +48,7 @@ void TouchGestures::end(Point page) {
 void TouchGestures::cancel() {
   holdTimer_.setEnabled(false);
   if (std::exchange(state_, State::idle) == State::dragging) {
-    window_.mouseUp(lastPage_, MouseButton::left);
+    window_.mouseCancelled(lastPage_, MouseButton::left);
   }
 }
 

@@ -26,7 +26,8 @@ class TouchGestures {
   void begin(double x, double y, Point page);
   void move(double x, double y, Point page);
   void end(Point page);
-  // The touch was taken away (by the window system): a drag ends where it last was.
+  // The touch was taken away (by the window system): a drag ends where it last was, without a
+  // click.
   void cancel();
   bool touching() const { return state_ != State::idle; }
 
