@@ -123,7 +123,6 @@ class HostWidget : public QWidget {
     }
   }
 
- public:
   // Shows the window, on the whole screen when asked to.
   void start() {
     if (options_.fullScreen) {
@@ -368,7 +367,12 @@ class HostWidget : public QWidget {
     const std::string hint = window_.hintAtPointer();
     if (hint.empty()) return;
     const Point p = window_.pointer();
-    const Point at = pageView().toScreen(p);
+    const PixelMap view = pageView();
+    const Point at = view.toScreen(p);
+    // An enlarged page has its tooltips enlarged alike.
+    QFont font = QToolTip::font();
+    font.setPointSizeF(hintFontPoints * std::max(1.0, view.factor));
+    QToolTip::setFont(font);
     QToolTip::showText(mapToGlobal(QPoint(at.x, at.y)), QString::fromStdString(cp1250ToUtf8(hint)),
                        this, QRect(), hintShownMs);
   }
@@ -429,9 +433,6 @@ int runLive(Window& window, Platform& livePlatform) {
     QGuiApplication::setApplicationDisplayName(
         QString::fromStdString(cp1250ToUtf8(window.caption)));
   }
-  QFont hintFont = QToolTip::font();
-  hintFont.setPointSize(hintFontPoints);
-  QToolTip::setFont(hintFont);
   HostWidget host(window, livePlatform);
   host.start();
   return QApplication::exec();
