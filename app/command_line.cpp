@@ -95,14 +95,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-  return "usage: veridane [--title DIR] [--scale fit|1|2|3] [--fullscreen] [--render-pages "
-         "OUTDIR]\n"
-         "                [--scrambling B,S,L]\n"
+  return "usage: veridane [--title DIR] [--scale fit|1|2|3] [--fullscreen]\n"
+         "                [--render-pages OUTDIR] [--scrambling B,S,L]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
-         "  --scale fit|1|2|3     how large the window shows the page: fit to the screen "
-         "(default),\n"
-         "                        or 1, 2 or 3 screen pixels per page pixel\n"
+         "  --scale fit|1|2|3     how large the window shows the page: as large as fits the\n"
+         "                        screen (default), or 1, 2 or 3 screen pixels per page pixel\n"
          "  --fullscreen          start on the whole screen (F11 switches, Escape leaves)\n"
          "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n"
          "  --headless            nothing on screen; time moves only when a script waits\n"

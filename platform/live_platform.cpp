@@ -88,8 +88,8 @@ bool LivePlatform::placesWindows() const {
 }
 
 void LivePlatform::startSystemMove() {
+  if (host && host->isFullScreen()) return;  // a full screen stays where it is
   QWindow* window = host ? host->windowHandle() : nullptr;
-  if (host && host->isFullScreen()) return;
   if (window && window->startSystemMove() && systemMoveStarted) systemMoveStarted();
 }
 
