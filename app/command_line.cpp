@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp1250_text.h"
 
@@ -33,6 +34,15 @@ bool readScrambling(Options& o, const std::string& v) {
   return o.scrambling.has_value();
 }
 
+bool readScale(Options& o, const std::string& v) {
+  static constexpr std::pair<std::string_view, int> choices[] = {
+      {"fit", 0}, {"1", 1}, {"2", 2}, {"3", 3}};
+  for (const auto& [name, scale] : choices) {
+    if (v == name) return o.screen.scale = scale, true;
+  }
+  return false;
+}
+
 struct Flag {
   std::string_view name;
   bool takesValue;
@@ -50,6 +60,9 @@ const Flag flags[] = {
     {"--script", true, [](Options& o, const std::string& v) { return o.script = v, true; }},
     {"--mute", false, [](Options& o, const std::string&) { return o.mute = true, true; }},
     {"--scrambling", true, readScrambling},
+    {"--scale", true, readScale},
+    {"--fullscreen", false,
+     [](Options& o, const std::string&) { return o.screen.fullScreen = true, true; }},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -76,13 +89,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       return {std::nullopt, "invalid value for " + arg + ": " + value};
   }
   if (options.script && !options.headless) return {std::nullopt, "--script needs --headless"};
+  if (options.headless && options.screen.fullScreen) {
+    return {std::nullopt, "--fullscreen shows the window; it does not go with --headless"};
+  }
   return {options, ""};
 }
 
 std::string usageText() {
-  return "usage: veridane [--title DIR] [--mute] [--render-pages OUTDIR] [--scrambling B,S,L]\n"
+  return "usage: veridane [--title DIR] [--scale fit|1|2|3] [--fullscreen] [--mute]\n"
+         "                [--render-pages OUTDIR] [--scrambling B,S,L]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
+         "  --scale fit|1|2|3     how large the window shows the page: as large as fits the\n"
+         "                        screen (default), or 1, 2 or 3 screen pixels per page pixel\n"
+         "  --fullscreen          start on the whole screen (F11 switches, Escape leaves)\n"
          "  --mute                play no sound (movies play on in silence)\n"
          "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n"
          "  --headless            nothing on screen; time moves only when a script waits\n"

@@ -7,6 +7,7 @@
 
 #include "media/scrambling.h"
 #include "platform/platform.h"
+#include "platform/screen_fit.h"
 
 namespace vd {
 
@@ -21,6 +22,8 @@ struct Options {
   bool mute = false;                       // --mute: no sound reaches a device
   // --scrambling BLOCK,SHIFT,LINESHIFT: the title's scrambling constants, given by hand
   std::optional<ScramblingConstants> scrambling;
+  // --scale fit|1|2|3 and --fullscreen: how the live window shows the page
+  ScreenOptions screen;
 };
 
 struct ParsedCommandLine {

@@ -24,7 +24,7 @@ std::filesystem::path executableDir() {
 }
 
 std::unique_ptr<vd::Platform> makePlatform(const vd::Options& options) {
-  if (!options.headless) return vd::makeLivePlatform();
+  if (!options.headless) return vd::makeLivePlatform(options.screen);
   auto headless = std::make_unique<vd::HeadlessPlatform>();
   headless->fixedSeed = options.seed.value_or(1);
   headless->startTime = options.clock;

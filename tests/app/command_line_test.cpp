@@ -31,6 +31,24 @@ TEST(CommandLine, ReadsTheScramblingConstants) {
     EXPECT_FALSE(parseCommandLine({"--scrambling", wrong}).options) << wrong;
 }
 
+TEST(CommandLine, ReadsHowTheWindowShowsThePage) {
+  EXPECT_EQ(parseCommandLine({}).options->screen.scale, 0);
+  EXPECT_FALSE(parseCommandLine({}).options->screen.fullScreen);
+  const struct {
+    const char* value;
+    int scale;
+  } scales[] = {{"fit", 0}, {"1", 1}, {"2", 2}, {"3", 3}};
+  for (const auto& s : scales) {
+    const auto parsed = parseCommandLine({"--scale", s.value, "--fullscreen"});
+    ASSERT_TRUE(parsed.options) << s.value;
+    EXPECT_EQ(parsed.options->screen.scale, s.scale);
+    EXPECT_TRUE(parsed.options->screen.fullScreen);
+  }
+  for (const char* wrong : {"0", "4", "-1", "1.5", "Fit", ""})
+    EXPECT_FALSE(parseCommandLine({"--scale", wrong}).options) << wrong;
+  EXPECT_FALSE(parseCommandLine({"--headless", "--fullscreen"}).options);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   for (const auto& args :
        std::vector<std::vector<std::string>>{{"--titel", "t"}, {"--title"}, {"x"}}) {
