@@ -49,6 +49,8 @@ const Flag flags[] = {
     {"--clock", true, readClock},
     {"--script", true, [](Options& o, const std::string& v) { return o.script = v, true; }},
     {"--scrambling", true, readScrambling},
+    {"--check", false, [](Options& o, const std::string&) { return o.check = true, true; }},
+    {"--json", false, [](Options& o, const std::string&) { return o.json = true, true; }},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -75,18 +77,22 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       return {std::nullopt, "invalid value for " + arg + ": " + value};
   }
   if (options.script && !options.headless) return {std::nullopt, "--script needs --headless"};
+  if (options.json && !options.check) return {std::nullopt, "--json needs --check"};
   return {options, ""};
 }
 
 std::string usageText() {
   return "usage: veridane [--title DIR] [--render-pages OUTDIR] [--scrambling B,S,L]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
+         "       veridane --check [--title DIR] [--json]\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
          "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n"
          "  --headless            nothing on screen; time moves only when a script waits\n"
          "  --seed N              fix the random generator (default 1 when headless)\n"
          "  --clock HH:MM:SS      the time of day at start (default 10:00:00)\n"
          "  --script FILE         run an automation script after page 1 is shown (- for stdin)\n"
+         "  --check               check the title for authors: every fault with its file and line\n"
+         "  --json                the check's report as JSON\n"
          "  --scrambling B,S,L    the title's scrambling constants: moved block of pictures, byte\n"
          "                        shift of other files, line shift of the document (default: "
          "ours,\n"

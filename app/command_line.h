@@ -20,6 +20,8 @@ struct Options {
   std::optional<std::string> script;       // --script FILE ("-" for standard input)
   // --scrambling BLOCK,SHIFT,LINESHIFT: the title's scrambling constants, given by hand
   std::optional<ScramblingConstants> scrambling;
+  bool check = false;  // --check: check the title for authors instead of playing it
+  bool json = false;   // --json: the check's report as JSON
 };
 
 struct ParsedCommandLine {
