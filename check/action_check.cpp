@@ -22,6 +22,7 @@ namespace {
 struct LineAction {
   int line;
   std::string attribute;
+  std::string text;
   std::vector<std::string> items;
 };
 
@@ -34,7 +35,7 @@ std::vector<LineAction> actionsOf(const Taplikace& doc, int line) {
     const std::string value = doc.getAttribute(line, attribute);
     if (value.empty()) continue;
     if (attribute == "onup" && movable && dropReadsItself(value)) continue;
-    actions.push_back({line, std::string(attribute), splitText("-", value)});
+    actions.push_back({line, std::string(attribute), value, splitText("-", value)});
   }
   return actions;
 }
@@ -80,9 +81,9 @@ void checkArgument(CheckContext& ctx, const PanelPartners& partners, const LineA
       return;
     case ArgumentKind::integer:
       if (!parseInteger(item)) {
-        ctx.atLine(
-            action.line, Severity::error,
-            cz("Argument ") + quote(item) + cz(" příkazu ") + word + cz(" není celé číslo."));
+        ctx.atLine(action.line, Severity::error,
+                   cz("V akci ") + quote(action.text) + cz(" není argument ") + quote(item) +
+                       cz(" příkazu ") + word + cz(" celé číslo."));
       }
       return;
     case ArgumentKind::page:
@@ -124,8 +125,9 @@ void checkAction(CheckContext& ctx, const PanelPartners& partners, const LineAct
   const int count = static_cast<int>(action.items.size()) - 1;
   if (count < row->arguments) {
     ctx.atLine(action.line, Severity::error,
-               cz("Příkaz ") + quote(word) + cz(" potřebuje ") + std::to_string(row->arguments) +
-                   cz(" argumentů, má ") + std::to_string(count) + ".");
+               cz("V akci ") + quote(action.text) + cz(" chybí argument příkazu ") + quote(word) +
+                   cz(" (potřebuje ") + std::to_string(row->arguments) + cz(", má ") +
+                   std::to_string(count) + ").");
   }
   for (int k = 1; k <= count; ++k) checkArgument(ctx, partners, action, *row, k);
   if (!row->builtNames) return;

@@ -1,0 +1,138 @@
+#include "check/title_check.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/command_table.h"
+#include "app/player_entry_points.h"
+#include "app/title_check_report.h"
+#include "check/tag_vocabulary.h"
+#include "media/scrambling.h"
+#include "page/element_builder.h"
+#include "platform/font.h"
+#include "platform/text_encoding.h"
+#include "tests/support/fixture_title.h"
+#include "tests/support/json.h"
+
+namespace vd {
+namespace {
+
+using testing::FixtureTitle;
+
+// A small title with one fault of each kind the check finds.
+constexpr std::string_view brokenDocument = R"(<page pagename="start" src="obr/pozadi.bmp">
+<img name="chybi" src="obr/chybi.bmp">
+<img name="velky" src="obr/Velky.bmp">
+<img name="rozbity" src="obr/rozbity.bmp">
+<text name="zly" src="texty/zly.txt">
+<imgg name="preklep" src="obr/pozadi.bmp">
+<img name="rozmer" src="obr/pozadi.bmp" velikot="10,10">
+<img name="akce1" src="obr/pozadi.bmp" onclick="onobrr-rozmer">
+<img name="akce2" src="obr/pozadi.bmp" onclick="flashframe-film">
+<img name="akce3" src="obr/pozadi.bmp" onclick="flashframe-film-x">
+<img name="akce4" src="obr/pozadi.bmp" onclick="onobr-nikde">
+<img name="akce5" src="obr/pozadi.bmp" onclick="ns-nikam" ondown="ns-dvojce">
+<img name="akce6" src="obr/pozadi.bmp" onclick="maxd-hox1" onup="zf-obr/zadny.jpg">
+<otazky src="hry/otazky.txt">
+<puzzle src="hry/fotky.txt" pozice="0,0" velikost="100,100">
+<text name="pismo" obsah="Ahoj" namefont="Neznamy Font">
+<flash name="film" src="film.swf">
+<text name="jinak" src="texty/jinak.txt">
+</page>
+<page pagename="dvojce">
+<vlozstranu pagename="pozdejsi">
+<vlozstranu pagename="zadna">
+</page>
+<page pagename="dvojce">
+</page>
+<page pagename="pozdejsi">
+</page>
+)";
+
+void writeBrokenTitle(FixtureTitle& title) {
+  title.writeDocument(brokenDocument);
+  const Bitmap picture = testing::solidBitmap(4, 4, rgb(0, 128, 0));
+  title.writeBmp("obr/pozadi.bmp", picture);
+  title.writeBmp("obr/velky.bmp", picture);
+  title.writeFile("obr/rozbity.bmp", "BM to nejsou data obrázku");
+  // Scrambled, but no shift turns it into a text.
+  std::vector<std::uint8_t> noText(256);
+  std::iota(noText.begin(), noText.end(), 0);
+  noText.insert(noText.end(), scrambling::trailer.begin(), scrambling::trailer.end());
+  title.writeBytes("texty/zly.txt", noText);
+  title.writeFile("hry/otazky.txt", "bez dvojtecky\r\n");
+  title.writeFile("hry/fotky.txt", "chybi.jpg\r\n");
+  title.writeFile("film.swf", "tohle neni film");
+  // Scrambled with another maker's byte shift.
+  const std::string text = utf8ToCp1250("Řeka teče z pramene do moře.\r\n");
+  const ScramblingConstants other{64, 9, 255};
+  title.writeBytes(
+      "texty/jinak.txt",
+      scrambleMedia(std::vector<std::uint8_t>(text.begin(), text.end()), false, other));
+}
+
+std::string reportOf(const std::filesystem::path& dir, int& status) {
+  std::ostringstream out;
+  status = runTitleCheck(dir, std::nullopt, false, out);
+  return out.str();
+}
+
+TEST(TitleCheck, FindsOneFaultOfEachKindWithFileAndLine) {
+  FixtureTitle title;
+  writeBrokenTitle(title);
+  int status = 0;
+  const std::string report = reportOf(title.dir(), status);
+  const std::string fallback = resolvedFontFamily("Neznamy Font");
+  const std::string expected =
+      "hry/fotky.txt:1: error: Soubor \"hry/foto/chybi.jpg\" neexistuje.\n"
+      "hry/otazky.txt:1: error: první řádek musí mít tvar název:počet odpovědí.\n"
+      "media/defin1.htm:1: note: Titul je zakódován jinak než naše tituly: posun bajtů souborů 9 "
+      "(náš 7). Přehrávač ho našel sám; s --scrambling ho lze zadat předem.\n"
+      "media/defin1.htm:2: error: Soubor \"obr/chybi.bmp\" neexistuje.\n"
+      "media/defin1.htm:3: warning: Soubor \"obr/Velky.bmp\" je na disku jako \"obr/velky.bmp\": "
+      "přehrávač ho najde, ale na systému, který rozlišuje velká a malá písmena, ho jiné "
+      "programy nenajdou.\n"
+      "media/defin1.htm:4: error: Obrázek nelze přečíst: obr/rozbity.bmp. Neplatný nebo "
+      "poškozený obrázek BMP.\n"
+      "media/defin1.htm:5: error: Soubor nelze přečíst: texty/zly.txt\n"
+      "media/defin1.htm:6: warning: Neznámá značka \"<imgg\": řádek nic nevytvoří (nemysleli jste "
+      "\"<img\"?).\n"
+      "media/defin1.htm:7: warning: Značka \"<img\" nečte atribut \"velikot\" (nemysleli jste "
+      "\"velikost\"?).\n"
+      "media/defin1.htm:8: error: Neznámý příkaz \"onobrr\" v atributu \"onclick\" (nemysleli "
+      "jste \"onobr\"?).\n"
+      "media/defin1.htm:9: error: V akci \"flashframe-film\" chybí argument příkazu "
+      "\"flashframe\" (potřebuje 2, má 1).\n"
+      "media/defin1.htm:10: error: V akci \"flashframe-film-x\" není argument \"x\" příkazu "
+      "\"flashframe\" celé číslo.\n"
+      "media/defin1.htm:11: warning: Příkaz \"onobr\" jmenuje prvek \"nikde\", který na stránce "
+      "\"start\" není.\n"
+      "media/defin1.htm:12: error: Příkaz \"ns\" vede na stránku \"nikam\", která v titulu "
+      "není.\n"
+      "media/defin1.htm:13: error: Soubor \"velkeobr/ho1.jpg\" neexistuje.\n"
+      "media/defin1.htm:13: error: Příkaz \"maxd\" čte stránku \"horni2\", která v titulu "
+      "není.\n"
+      "media/defin1.htm:13: error: Soubor \"obr/zadny.jpg\" neexistuje.\n"
+      "media/defin1.htm:16: warning: Písmo \"Neznamy Font\" není k dispozici, text nakreslí "
+      "písmo \"" +
+      fallback +
+      "\".\n"
+      "media/defin1.htm:17: error: Soubor \"film.swf\" není film Flash.\n"
+      "media/defin1.htm:21: error: Vložení stránky \"pozdejsi\" nic nevloží: stránka začíná až "
+      "za ním.\n"
+      "media/defin1.htm:22: error: Vložení stránky \"zadna\" nic nevloží: taková stránka není.\n"
+      "media/defin1.htm:24: warning: Stránka \"dvojce\" už je na řádku 20; akce najdou jen tu "
+      "první.\n"
+      "media/defin1.htm:24: note: Na stránku \"dvojce\" nevede žádná akce ze stránky 1.\n"
+      "Kontrola titulu: chyby 15, varování 6, poznámky 2.\n";
+  EXPECT_EQ(report, expected);
+  EXPECT_EQ(status, 1);
+}
+
+}  // namespace
+}  // namespace vd
