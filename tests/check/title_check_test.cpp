@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -132,6 +133,87 @@ TEST(TitleCheck, FindsOneFaultOfEachKindWithFileAndLine) {
       "Kontrola titulu: chyby 15, varování 6, poznámky 2.\n";
   EXPECT_EQ(report, expected);
   EXPECT_EQ(status, 1);
+}
+
+std::vector<Finding> checkDocument(std::string_view document) {
+  FixtureTitle title;
+  title.writeDocument(document);
+  title.writeBmp("obr/a.bmp", testing::solidBitmap(4, 4, rgb(0, 0, 128)));
+  return checkTitle({title.dir(), commandTable(), playerEntryPoints(), std::nullopt});
+}
+
+// Lines that the player reads correctly although a plain reading could take them for faults.
+TEST(TitleCheck, ReportsNothingForWhatThePlayerReadsCorrectly) {
+  const std::string_view documents[] = {
+      // An element of a panel page that the page opens, and the page by a name in capitals.
+      "<page pagename=\"a\">\n<img name=\"x\" src=\"obr/a.bmp\" "
+      "onclick=\"panelon-P\" ondown=\"onobr-y\">\n</page>\n"
+      "<page pagename=\"p\">\n<panel name=\"y\" onclick=\"paneloff-p\">\n</page>\n",
+      // A drop that the drag engine evaluates itself.
+      "<page pagename=\"a\">\n<img name=\"x\" src=\"obr/a.bmp\" presouvani=\"on\" "
+      "onup=\"vyhodnothorni\">\n</page>\n",
+      // An action without a command, and a line that only carries values for the page.
+      "<page pagename=\"a\">\n<img name=\"x\" src=\"obr/a.bmp\" onclick=\"-\">\n"
+      "<misto name=\"m\" pozice=\"1,2\">\n</page>\n",
+      // A page reached through an included page's switch.
+      "<page pagename=\"a\">\n<img name=\"x\" src=\"obr/a.bmp\" onclick=\"ns-b\">\n</page>\n"
+      "<page pagename=\"b\">\n<vlozstranu pagename=\"a\">\n</page>\n",
+  };
+  for (const std::string_view document : documents) {
+    std::vector<std::string> shown;
+    for (const Finding& f : checkDocument(document)) shown.push_back(cp1250ToUtf8(f.message));
+    EXPECT_TRUE(shown.empty()) << document << "\n" << ::testing::PrintToString(shown);
+  }
+}
+
+TEST(TitleCheck, ReportsPageLinesPastTheLastPageTheTableHolds) {
+  std::string document;
+  for (int page = 1; page <= 1001; ++page) document += "<page>\n</page>\n";
+  const std::vector<Finding> findings = checkDocument(document);
+  const auto tooMany = std::find_if(findings.begin(), findings.end(),
+                                    [](const Finding& f) { return f.severity == Severity::error; });
+  ASSERT_NE(tooMany, findings.end());
+  EXPECT_EQ(tooMany->line, 2001);
+  EXPECT_EQ(countFindings(findings, Severity::error), 1);
+}
+
+TEST(TitleCheck, TheDemoTitleHasNoError) {
+  const std::vector<Finding> findings =
+      checkTitle({std::filesystem::path(VERIDANE_SOURCE_DIR) / "title", commandTable(),
+                  playerEntryPoints(), std::nullopt});
+  std::ostringstream report;
+  writeFindingsText(findings, report);
+  EXPECT_EQ(countFindings(findings, Severity::error), 0) << report.str();
+}
+
+TEST(TitleCheck, JsonReportHoldsTheFindingsAndTheCounts) {
+  FixtureTitle title;
+  title.writeDocument("<page pagename=\"a\" src=\"chybi.bmp\">\n</page>\n");
+  std::ostringstream out;
+  EXPECT_EQ(runTitleCheck(title.dir(), std::nullopt, true, out), 1);
+  const auto json = testing::parseJson(out.str());
+  ASSERT_TRUE(json) << out.str();
+  const auto expected = testing::parseJson(
+      R"({"findings":[{"file":"media/defin1.htm","line":1,"severity":"error",)"
+      R"("message":"Soubor \"chybi.bmp\" neexistuje."}],"errors":1,"warnings":0,"notes":0})");
+  std::string difference;
+  EXPECT_TRUE(testing::jsonContains(*json, *expected, difference)) << difference;
+}
+
+TEST(TitleCheck, KnowsTheAttributesOfEveryTagThePlayerBuilds) {
+  for (const std::span<const TagBuilder> builders :
+       {pageBuilders(), playerEntryPoints().moreBuilders}) {
+    for (const TagBuilder& builder : builders)
+      EXPECT_NE(tagWords(builder.tag), nullptr) << builder.tag;
+  }
+}
+
+TEST(TitleCheck, CommandLineAsksForTheCheck) {
+  const auto check = parseCommandLine({"--check", "--title", "t", "--json"});
+  ASSERT_TRUE(check.options);
+  EXPECT_TRUE(check.options->check);
+  EXPECT_TRUE(check.options->json);
+  EXPECT_FALSE(parseCommandLine({"--json"}).options);
 }
 
 }  // namespace
