@@ -40,11 +40,12 @@ std::vector<LineAction> actionsOf(const Taplikace& doc, int line) {
   return actions;
 }
 
-// The kind of argument k (from 1) of a command.
+// The kind of argument k (from 1) of a command: "elements" covers every later item too.
 ArgumentKind kindOf(const CommandRow& row, int k) {
-  for (int i = std::min<int>(k, row.kinds.size()); i >= 1; --i) {
-    if (row.kinds[i - 1] == ArgumentKind::elements) return ArgumentKind::elements;
-    if (i == k) return row.kinds[i - 1];
+  for (int i = 1; i <= k; ++i) {
+    const ArgumentKind kind =
+        i <= static_cast<int>(row.kinds.size()) ? row.kinds[i - 1] : ArgumentKind::text;
+    if (kind == ArgumentKind::elements || i == k) return kind;
   }
   return ArgumentKind::text;
 }

@@ -16,6 +16,12 @@ namespace vd {
 class Taplikace;
 class Tbuffik;
 
+// What is wrong with one media file.
+struct MediaProblem {
+  Severity severity;
+  std::string message;
+};
+
 // One run of the title check: the title as the player reads it, what the check needs of the
 // layers above, and the findings so far.
 struct CheckContext {
@@ -27,6 +33,8 @@ struct CheckContext {
   std::vector<Finding> findings;
   // For every line, the page it belongs to (0 for lines outside every page).
   std::vector<int> pageOfLine;
+  // Each media file is read once; its problems are reported wherever it is named.
+  std::map<std::string, std::vector<MediaProblem>> mediaProblems;
 
   // A finding at a line of the document (its number in the file).
   void atLine(int line, Severity severity, const std::string& messageCp1250);

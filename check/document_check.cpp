@@ -32,9 +32,18 @@ std::string suggestion(std::string_view word, std::span<const std::string_view> 
   return near ? cz(" (nemysleli jste ") + quote(*near) + "?)" : "";
 }
 
+// Lines of a web page's frame and comments, which the player passes over.
+bool isPlainHtml(std::string_view tag) {
+  constexpr std::string_view frame[] = {"<html", "</html", "<head",  "</head",
+                                        "<body", "</body", "<title", "<meta"};
+  return tag.starts_with("<!") ||
+         std::find(std::begin(frame), std::end(frame), tag) != std::end(frame);
+}
+
 // A tag that builds nothing: a warning when it looks like a known one, or when no search can
 // find its line (a line with a name carries values that the pages look up).
 void checkUnknownTag(CheckContext& ctx, int line, const std::string& tag) {
+  if (isPlainHtml(tag)) return;
   const std::vector<std::string_view> tags = knownTags();
   const auto near = nearMiss(tag, tags);
   if (!near && !ctx.doc.getAttribute(line, "name").empty()) return;

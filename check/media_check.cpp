@@ -119,36 +119,46 @@ void checkTreeList(CheckContext& ctx, int line, std::string_view src) {
   }
 }
 
-}  // namespace
-
-void checkMedia(CheckContext& ctx, const MediaPlace& place, std::string_view name, MediaUse use) {
+// What is wrong with the file a media name names, as the player would read it.
+std::vector<MediaProblem> mediaProblems(CheckContext& ctx, std::string_view name, MediaUse use) {
   const std::string file = fileNameOf(name);
   const std::string shown = quote(messageFileName(file));
   fs::path found;
   try {
     found = resolveMediaPath(ctx.programDir, file);
   } catch (const PlayerError& e) {
-    report(ctx, place, Severity::error, e.what());
-    return;
+    return {{Severity::error, e.what()}};
   }
   std::error_code ec;
-  if (!fs::is_regular_file(found, ec)) {
-    report(ctx, place, Severity::error, cz("Soubor ") + shown + cz(" neexistuje."));
-    return;
-  }
+  if (!fs::is_regular_file(found, ec))
+    return {{Severity::error, cz("Soubor ") + shown + cz(" neexistuje.")}};
+  std::vector<MediaProblem> problems;
   if (!fs::exists(spelledPath(ctx.programDir, file), ec)) {
     const std::string onDisk =
         utf8ToCp1250(found.lexically_relative(ctx.programDir).generic_string());
-    report(ctx, place, Severity::warning,
-           cz("Soubor ") + shown + cz(" je na disku jako ") + quote(onDisk) +
-               cz(": přehrávač ho najde, ale na systému, který rozlišuje velká a malá písmena, "
-                  "ho jiné programy nenajdou."));
+    problems.push_back(
+        {Severity::warning,
+         cz("Soubor ") + shown + cz(" je na disku jako ") + quote(onDisk) +
+             cz(": přehrávač ho najde, ale na systému, který rozlišuje velká a malá písmena, "
+                "ho jiné programy nenajdou.")});
   }
   try {
     readAsPlayer(ctx, name, found, use);
   } catch (const std::exception& e) {
-    report(ctx, place, Severity::error, errorMessage(e));
+    problems.push_back({Severity::error, errorMessage(e)});
   }
+  return problems;
+}
+
+}  // namespace
+
+void checkMedia(CheckContext& ctx, const MediaPlace& place, std::string_view name, MediaUse use) {
+  const std::string key = std::to_string(static_cast<int>(use)) + ":" + std::string(name);
+  auto seen = ctx.mediaProblems.find(key);
+  if (seen == ctx.mediaProblems.end())
+    seen = ctx.mediaProblems.emplace(key, mediaProblems(ctx, name, use)).first;
+  for (const MediaProblem& problem : seen->second)
+    report(ctx, place, problem.severity, problem.message);
 }
 
 void checkSource(CheckContext& ctx, int line, SourceKind kind, std::string_view src) {

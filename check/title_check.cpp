@@ -54,8 +54,8 @@ std::vector<Finding> checkTitle(const TitleCheckSetup& setup) {
   } catch (const std::exception& e) {
     return {{documentFileName(), 1, Severity::error, errorMessage(e)}};
   }
-  CheckContext ctx{setup.programDir,  media, *doc, setup.commands, setup.entry, {},
-                   pagesOfLines(*doc)};
+  CheckContext ctx{setup.programDir,   media, *doc, setup.commands, setup.entry, {},
+                   pagesOfLines(*doc), {}};
   checkMarkup(ctx);
   checkPageTable(ctx);
   checkLineMedia(ctx);

@@ -36,7 +36,7 @@ constexpr std::string_view brokenDocument = R"(<page pagename="start" src="obr/p
 <img name="akce1" src="obr/pozadi.bmp" onclick="onobrr-rozmer">
 <img name="akce2" src="obr/pozadi.bmp" onclick="flashframe-film">
 <img name="akce3" src="obr/pozadi.bmp" onclick="flashframe-film-x">
-<img name="akce4" src="obr/pozadi.bmp" onclick="onobr-nikde">
+<img name="akce4" src="obr/pozadi.bmp" onclick="onobr-rozmer-nikde">
 <img name="akce5" src="obr/pozadi.bmp" onclick="ns-nikam" ondown="ns-dvojce">
 <img name="akce6" src="obr/pozadi.bmp" onclick="maxd-hox1" onup="zf-obr/zadny.jpg">
 <otazky src="hry/otazky.txt">
