@@ -64,6 +64,13 @@ void checkAttributes(CheckContext& ctx, int line, const TagWords& words) {
   }
 }
 
+// A line between two pages belongs to neither: no page ever builds it.
+void checkPlace(CheckContext& ctx, int line, std::string_view tag) {
+  if (ctx.pageOfLine[line] > 0 || tag == "<page" || tag == "</page") return;
+  ctx.atLine(line, Severity::note,
+             cz("Řádek nepatří k žádné stránce, přehrávač ho nikdy nevytvoří."));
+}
+
 void checkFont(CheckContext& ctx, int line) {
   const std::string font = ctx.doc.getAttribute(line, "namefont");
   if (font.empty() || titleFontAvailable(cp1250ToUtf8(font))) return;
@@ -85,6 +92,7 @@ void checkMarkup(CheckContext& ctx) {
     const TagWords* words = tagWords(tag);
     if (words) {
       checkAttributes(ctx, line, *words);
+      checkPlace(ctx, line, tag);
     } else {
       checkUnknownTag(ctx, line, tag);
     }

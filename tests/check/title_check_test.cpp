@@ -53,6 +53,7 @@ constexpr std::string_view brokenDocument = R"(<page pagename="start" src="obr/p
 </page>
 <page pagename="pozdejsi">
 </page>
+<img name="venku" src="obr/pozadi.bmp">
 )";
 
 void writeBrokenTitle(FixtureTitle& title) {
@@ -130,7 +131,9 @@ TEST(TitleCheck, FindsOneFaultOfEachKindWithFileAndLine) {
       "media/defin1.htm:24: warning: Stránka \"dvojce\" už je na řádku 20; akce najdou jen tu "
       "první.\n"
       "media/defin1.htm:24: note: Na stránku \"dvojce\" nevede žádná akce ze stránky 1.\n"
-      "Kontrola titulu: chyby 15, varování 6, poznámky 2.\n";
+      "media/defin1.htm:28: note: Řádek nepatří k žádné stránce, přehrávač ho nikdy "
+      "nevytvoří.\n"
+      "Kontrola titulu: chyby 15, varování 6, poznámky 3.\n";
   EXPECT_EQ(report, expected);
   EXPECT_EQ(status, 1);
 }
