@@ -28,6 +28,8 @@ enum class ArgumentKind : unsigned char {
   page,       // the name of a page
   panelPage,  // the name of a page that is opened into the current one as a panel
   integer,    // a decimal integer; anything else is an error of the action
+  grid,       // the size of a game's grid, "CxR"
+  trayGrid,   // the same, for a game that also lays out one tray place per row
   picture,    // a picture file of the title
   file,       // a file of the title
 };

@@ -57,8 +57,8 @@ constexpr CommandRow commands[] = {
     {"panelon", panelon, 1, always, {panelPage}},
     {"paneloff", paneloff, 1, always, {panelPage}},
     // Games: photo puzzle, uncovering game.
-    {"startpuzzle", startpuzzle, 1},
-    {"startodkr", startodkr, 1},
+    {"startpuzzle", startpuzzle, 1, always, {trayGrid}},
+    {"startodkr", startodkr, 1, always, {grid}},
     {"odkrNE", odkrNE, 1},
     // Window: minimise, close, stay on top.
     {"minim", minim},

@@ -12,7 +12,9 @@
 #include "document/lookup.h"
 #include "document/taplikace.h"
 #include "exercises/drop_dispatch.h"
+#include "games/grid_size.h"
 #include "platform/cp1250_text.h"
+#include "platform/player_error.h"
 #include "platform/text_encoding.h"
 
 namespace vd {
@@ -101,6 +103,14 @@ void checkArgument(CheckContext& ctx, const PanelPartners& partners, const LineA
         ctx.atLine(action.line, Severity::warning,
                    cz("Příkaz ") + word + cz(" jmenuje prvek ") + quote(item) +
                        cz(", který na stránce ") + ctx.pageLabel(page) + cz(" není."));
+      }
+      return;
+    case ArgumentKind::grid:
+    case ArgumentKind::trayGrid:
+      try {
+        readGridSize(item, kindOf(row, k) == ArgumentKind::trayGrid);
+      } catch (const PlayerError& e) {
+        ctx.atLine(action.line, Severity::error, e.what());
       }
       return;
     case ArgumentKind::picture:

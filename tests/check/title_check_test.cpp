@@ -38,7 +38,7 @@ constexpr std::string_view brokenDocument = R"(<page pagename="start" src="obr/p
 <img name="akce3" src="obr/pozadi.bmp" onclick="flashframe-film-x">
 <img name="akce4" src="obr/pozadi.bmp" onclick="onobr-rozmer-nikde">
 <img name="akce5" src="obr/pozadi.bmp" onclick="ns-nikam" ondown="ns-dvojce">
-<img name="akce6" src="obr/pozadi.bmp" onclick="maxd-hox1" onup="zf-obr/zadny.jpg">
+<img name="akce6" src="obr/pozadi.bmp" onclick="maxd-hox1" onup="zf-obr/zadny.jpg" onmove="startodkr-0x4">
 <otazky src="hry/otazky.txt">
 <puzzle src="hry/fotky.txt" pozice="0,0" velikost="100,100">
 <text name="pismo" obsah="Ahoj" namefont="Neznamy Font">
@@ -119,6 +119,8 @@ TEST(TitleCheck, FindsOneFaultOfEachKindWithFileAndLine) {
       "media/defin1.htm:13: error: Soubor \"velkeobr/ho1.jpg\" neexistuje.\n"
       "media/defin1.htm:13: error: Příkaz \"maxd\" čte stránku \"horni2\", která v titulu "
       "není.\n"
+      "media/defin1.htm:13: error: Velikost hry \"0x4\" nelze použít: sloupců i řádků musí být "
+      "aspoň 1 a políček nejvýš 600.\n"
       "media/defin1.htm:13: error: Soubor \"obr/zadny.jpg\" neexistuje.\n"
       "media/defin1.htm:16: warning: Písmo \"Neznamy Font\" není k dispozici, text nakreslí "
       "písmo \"" +
@@ -133,7 +135,7 @@ TEST(TitleCheck, FindsOneFaultOfEachKindWithFileAndLine) {
       "media/defin1.htm:24: note: Na stránku \"dvojce\" nevede žádná akce ze stránky 1.\n"
       "media/defin1.htm:28: note: Řádek nepatří k žádné stránce, přehrávač ho nikdy "
       "nevytvoří.\n"
-      "Kontrola titulu: chyby 15, varování 6, poznámky 3.\n";
+      "Kontrola titulu: chyby 16, varování 6, poznámky 3.\n";
   EXPECT_EQ(report, expected);
   EXPECT_EQ(status, 1);
 }
