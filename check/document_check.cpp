@@ -7,7 +7,6 @@
 #include "check/near_miss.h"
 #include "check/tag_vocabulary.h"
 #include "document/taplikace.h"
-#include "page/element_builder.h"
 #include "page/picture_elements.h"
 #include "platform/cp1250_text.h"
 #include "platform/font.h"
