@@ -63,6 +63,8 @@ const Flag flags[] = {
     {"--scale", true, readScale},
     {"--fullscreen", false,
      [](Options& o, const std::string&) { return o.screen.fullScreen = true, true; }},
+    {"--check", false, [](Options& o, const std::string&) { return o.check = true, true; }},
+    {"--json", false, [](Options& o, const std::string&) { return o.json = true, true; }},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -92,6 +94,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   if (options.headless && options.screen.fullScreen) {
     return {std::nullopt, "--fullscreen shows the window; it does not go with --headless"};
   }
+  if (options.json && !options.check) return {std::nullopt, "--json needs --check"};
   return {options, ""};
 }
 
@@ -99,6 +102,7 @@ std::string usageText() {
   return "usage: veridane [--title DIR] [--scale fit|1|2|3] [--fullscreen] [--mute]\n"
          "                [--render-pages OUTDIR] [--scrambling B,S,L]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
+         "       veridane --check [--title DIR] [--json]\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
          "  --scale fit|1|2|3     how large the window shows the page: as large as fits the\n"
          "                        screen (default), or 1, 2 or 3 screen pixels per page pixel\n"
@@ -109,6 +113,8 @@ std::string usageText() {
          "  --seed N              fix the random generator (default 1 when headless)\n"
          "  --clock HH:MM:SS      the time of day at start (default 10:00:00)\n"
          "  --script FILE         run an automation script after page 1 is shown (- for stdin)\n"
+         "  --check               check the title for authors: every fault with its file and line\n"
+         "  --json                the check's report as JSON\n"
          "  --scrambling B,S,L    the title's scrambling constants: moved block of pictures, byte\n"
          "                        shift of other files, line shift of the document (default: "
          "ours,\n"

@@ -24,6 +24,8 @@ struct Options {
   std::optional<ScramblingConstants> scrambling;
   // --scale fit|1|2|3 and --fullscreen: how the live window shows the page
   ScreenOptions screen;
+  bool check = false;  // --check: check the title for authors instead of playing it
+  bool json = false;   // --json: the check's report as JSON
 };
 
 struct ParsedCommandLine {

@@ -9,6 +9,7 @@
 #include "app/page_renderer.h"
 #include "app/player_entry_points.h"
 #include "app/script_runner.h"
+#include "app/title_check_report.h"
 #include "page/form.h"
 #include "platform/font.h"
 #include "platform/gui.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   vd::Options options = *parsed.options;
+  if (options.check) options.headless = true;
   if (options.renderPages) options.headless = true;
   if (!options.headless && !vd::GuiSession::displayAvailable()) {
     std::cout << "No display available: rendering every page into out/pages/ instead.\n";
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path programDir =
       options.titleDir ? std::filesystem::absolute(*options.titleDir) : executableDir();
+  if (options.check)
+    return vd::runTitleCheck(programDir, options.scrambling, options.json, std::cout);
   const auto platform = makePlatform(options);
   platform->muted = options.mute;
   vd::TForm1 form(*platform, programDir, vd::playerEntryPoints());
