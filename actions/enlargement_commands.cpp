@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actions/action_call.h"
 #include "actions/enlargement_frame.h"
@@ -78,6 +79,19 @@ void raiseAndShow(PictureControl* picture) {
 
 }  // namespace
 
+std::string enlargementPhotoName(std::string_view code) {
+  // The photograph's name drops the code's third character: "prd5" is velkeobr/pr5.jpg.
+  const std::string photoCode = std::string(code.substr(0, 2)) +
+                                std::string(code.substr(std::min<std::size_t>(3, code.size())));
+  return "buffer:velkeobr/" + photoCode + ".jpg";
+}
+
+BuiltNames maxdNames(const std::vector<std::string>& items) {
+  const SectionPage* section = items.size() < 2 ? nullptr : sectionOf(items[1]);
+  if (!section) return {};
+  return {{enlargementPhotoName(items[1])}, {std::string(section->page)}};
+}
+
 void maxd(ActionCall& call) {
   TForm1& form = call.form;
   const std::string& code = call.argument(1);
@@ -89,10 +103,7 @@ void maxd(ActionCall& call) {
   PictureControl* frame = namedPicture(form, "name", "ramecek1");
   PictureControl* photo = namedPicture(form, "name", "ramecek2");
   if (photo) {
-    // The photograph's name drops the code's third character: "prd5" is velkeobr/pr5.jpg.
-    const std::string photoCode =
-        code.substr(0, 2) + code.substr(std::min<std::size_t>(3, code.size()));
-    form.media->loadPicture("buffer:velkeobr/" + photoCode + ".jpg");
+    form.media->loadPicture(enlargementPhotoName(code));
     placeEnlargementPhoto(*photo, form.media->workBitmap);
   }
   raiseAndShow(namedPicture(form, "name", "mlici"));

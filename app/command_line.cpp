@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp1250_text.h"
 
@@ -33,6 +34,15 @@ bool readScrambling(Options& o, const std::string& v) {
   return o.scrambling.has_value();
 }
 
+bool readScale(Options& o, const std::string& v) {
+  static constexpr std::pair<std::string_view, int> choices[] = {
+      {"fit", 0}, {"1", 1}, {"2", 2}, {"3", 3}};
+  for (const auto& [name, scale] : choices) {
+    if (v == name) return o.screen.scale = scale, true;
+  }
+  return false;
+}
+
 struct Flag {
   std::string_view name;
   bool takesValue;
@@ -48,7 +58,13 @@ const Flag flags[] = {
     {"--seed", true, readSeed},
     {"--clock", true, readClock},
     {"--script", true, [](Options& o, const std::string& v) { return o.script = v, true; }},
+    {"--mute", false, [](Options& o, const std::string&) { return o.mute = true, true; }},
     {"--scrambling", true, readScrambling},
+    {"--scale", true, readScale},
+    {"--fullscreen", false,
+     [](Options& o, const std::string&) { return o.screen.fullScreen = true, true; }},
+    {"--check", false, [](Options& o, const std::string&) { return o.check = true, true; }},
+    {"--json", false, [](Options& o, const std::string&) { return o.json = true, true; }},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -75,18 +91,30 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       return {std::nullopt, "invalid value for " + arg + ": " + value};
   }
   if (options.script && !options.headless) return {std::nullopt, "--script needs --headless"};
+  if (options.headless && options.screen.fullScreen) {
+    return {std::nullopt, "--fullscreen shows the window; it does not go with --headless"};
+  }
+  if (options.json && !options.check) return {std::nullopt, "--json needs --check"};
   return {options, ""};
 }
 
 std::string usageText() {
-  return "usage: veridane [--title DIR] [--render-pages OUTDIR] [--scrambling B,S,L]\n"
+  return "usage: veridane [--title DIR] [--scale fit|1|2|3] [--fullscreen] [--mute]\n"
+         "                [--render-pages OUTDIR] [--scrambling B,S,L]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
+         "       veridane --check [--title DIR] [--json]\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
+         "  --scale fit|1|2|3     how large the window shows the page: as large as fits the\n"
+         "                        screen (default), or 1, 2 or 3 screen pixels per page pixel\n"
+         "  --fullscreen          start on the whole screen (F11 switches, Escape leaves)\n"
+         "  --mute                play no sound (movies play on in silence)\n"
          "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n"
          "  --headless            nothing on screen; time moves only when a script waits\n"
          "  --seed N              fix the random generator (default 1 when headless)\n"
          "  --clock HH:MM:SS      the time of day at start (default 10:00:00)\n"
          "  --script FILE         run an automation script after page 1 is shown (- for stdin)\n"
+         "  --check               check the title for authors: every fault with its file and line\n"
+         "  --json                the check's report as JSON\n"
          "  --scrambling B,S,L    the title's scrambling constants: moved block of pictures, byte\n"
          "                        shift of other files, line shift of the document (default: "
          "ours,\n"

@@ -7,6 +7,7 @@
 
 #include "media/scrambling.h"
 #include "platform/platform.h"
+#include "platform/screen_fit.h"
 
 namespace vd {
 
@@ -18,8 +19,13 @@ struct Options {
   std::optional<std::uint32_t> seed;       // --seed N: the random generator's fixed seed
   TimeOfDay clock;                         // --clock HH:MM:SS: the time of day at start
   std::optional<std::string> script;       // --script FILE ("-" for standard input)
+  bool mute = false;                       // --mute: no sound reaches a device
   // --scrambling BLOCK,SHIFT,LINESHIFT: the title's scrambling constants, given by hand
   std::optional<ScramblingConstants> scrambling;
+  // --scale fit|1|2|3 and --fullscreen: how the live window shows the page
+  ScreenOptions screen;
+  bool check = false;  // --check: check the title for authors instead of playing it
+  bool json = false;   // --json: the check's report as JSON
 };
 
 struct ParsedCommandLine {

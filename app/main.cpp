@@ -9,6 +9,7 @@
 #include "app/page_renderer.h"
 #include "app/player_entry_points.h"
 #include "app/script_runner.h"
+#include "app/title_check_report.h"
 #include "page/form.h"
 #include "platform/font.h"
 #include "platform/gui.h"
@@ -24,7 +25,7 @@ std::filesystem::path executableDir() {
 }
 
 std::unique_ptr<vd::Platform> makePlatform(const vd::Options& options) {
-  if (!options.headless) return vd::makeLivePlatform();
+  if (!options.headless) return vd::makeLivePlatform(options.screen);
   auto headless = std::make_unique<vd::HeadlessPlatform>();
   headless->fixedSeed = options.seed.value_or(1);
   headless->startTime = options.clock;
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   vd::Options options = *parsed.options;
+  if (options.check) options.headless = true;
   if (options.renderPages) options.headless = true;
   if (!options.headless && !vd::GuiSession::displayAvailable()) {
     std::cout << "No display available: rendering every page into out/pages/ instead.\n";
@@ -69,7 +71,10 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path programDir =
       options.titleDir ? std::filesystem::absolute(*options.titleDir) : executableDir();
+  if (options.check)
+    return vd::runTitleCheck(programDir, options.scrambling, options.json, std::cout);
   const auto platform = makePlatform(options);
+  platform->muted = options.mute;
   vd::TForm1 form(*platform, programDir, vd::playerEntryPoints());
   form.scramblingByHand = options.scrambling;
   try {

@@ -162,8 +162,20 @@ class Dumper {
       j_.member("movie", titleRelative(movie->movie())).member("frame", movie->currentFrame());
       j_.member("playing", movie->playing()).member("ready", movie->ready());
       j_.member("problem", movie->problem());
+      sounds(*movie);
     }
     j_.endObject();
+  }
+
+  // The sounds a movie started so far.
+  void sounds(const FlashPlayer& movie) {
+    j_.key("sounds").beginArray();
+    for (const MovieSoundStart& s : movie.soundsStarted()) {
+      j_.beginObject().member("character", s.character).member("stream", s.stream);
+      j_.member("frame", s.frame).member("format", s.format).member("rate", s.rate);
+      j_.member("channels", s.channels).member("samples", s.samples).endObject();
+    }
+    j_.endArray();
   }
 
   template <class T>

@@ -52,6 +52,15 @@ bool matches(const DropRule& rule, const std::string& value) {
 
 }  // namespace
 
+bool dropReadsItself(std::string_view onup) {
+  for (const DropRule& rule : dropRules) {
+    if (rule.attribute == "onup" && rule.whole && rule.evaluate != runReleaseAction &&
+        onup == rule.word)
+      return true;
+  }
+  return false;
+}
+
 void presunMouseUp(TForm1& form, Control& sender, MouseButton, ShiftState, int, int) {
   const int line = sender.tag;
   recordLayer(form, line);

@@ -68,6 +68,11 @@ void startvoda(ActionCall& call) {
   startWaterPage(call.form, call.line);
 }
 
+BuiltNames zvodaNames(const std::vector<std::string>& items) {
+  if (items.size() < 3) return {};
+  return {{informationPictureName(items[2])}, {}};
+}
+
 void zkras(ActionCall& call) {
   showKarstInformation(call.form, call.argument(1));
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "actions/command_table.h"
+
 namespace vd {
 
 struct ActionCall;
@@ -33,5 +38,7 @@ void startvoda(ActionCall& call);
 void zkras(ActionCall& call);
 void zvoda(ActionCall& call);
 void zvodapng(ActionCall& call);
+// The information picture that "zvoda" and "zvodapng" with these items show.
+BuiltNames zvodaNames(const std::vector<std::string>& items);
 
 }  // namespace vd

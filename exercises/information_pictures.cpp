@@ -49,8 +49,12 @@ void showKarstInformation(TForm1& form, const std::string& k) {
   runDisplay(form, "onobrtop-infop");
 }
 
+std::string informationPictureName(std::string_view file) {
+  return std::string(folder) + std::string(file);
+}
+
 void showWaterInformation(TForm1& form, const std::string& file) {
-  const std::string name = std::string(folder) + file;
+  const std::string name = informationPictureName(file);
   if (!fileExists(form, name)) return;
   form.media->loadPicture(name);
   const InfoPicture info = infoPicture(form);
@@ -63,7 +67,7 @@ void showWaterInformation(TForm1& form, const std::string& file) {
 }
 
 void showWaterInformationPng(TForm1& form, const std::string& file) {
-  const std::string name = std::string(folder) + file;
+  const std::string name = informationPictureName(file);
   if (!fileExists(form, name)) return;
   form.media->loadPicture(name);
   const InfoPicture info = infoPicture(form);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vd {
 
@@ -35,6 +36,8 @@ void karstQuiz(TForm1& form, const std::string& k);
 // the same for a PNG file. A file that does not exist changes nothing.
 void showKarstInformation(TForm1& form, const std::string& k);
 void showWaterInformation(TForm1& form, const std::string& file);
+// The information picture of that file name, in the folder of information pictures.
+std::string informationPictureName(std::string_view file);
 void showWaterInformationPng(TForm1& form, const std::string& file);
 
 }  // namespace vd

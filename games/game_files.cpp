@@ -7,10 +7,16 @@
 
 namespace vd {
 
-PlayerError gameFileError(std::string_view fileName, int lineNumber, std::string_view what) {
-  return PlayerError(utf8ToCp1250("Chyba v souboru \"") + std::string(fileName) +
-                     utf8ToCp1250("\" na řádku ") + std::to_string(lineNumber) + ": " +
-                     utf8ToCp1250(what));
+GameFileError::GameFileError(std::string_view fileName, int lineNumber, std::string_view whatCp1250)
+    : PlayerError(utf8ToCp1250("Chyba v souboru \"") + std::string(fileName) +
+                  utf8ToCp1250("\" na řádku ") + std::to_string(lineNumber) + ": " +
+                  std::string(whatCp1250)),
+      fileName(fileName),
+      lineNumber(lineNumber),
+      whatCp1250(whatCp1250) {}
+
+GameFileError gameFileError(std::string_view fileName, int lineNumber, std::string_view what) {
+  return GameFileError(fileName, lineNumber, utf8ToCp1250(what));
 }
 
 void loadGameFile(TForm1& form, std::string_view fileName) {

@@ -10,9 +10,19 @@ namespace vd {
 
 class TForm1;
 
+// The error of a game's data file: its text names the file and the line; the parts are kept for
+// readers that show them apart (the title check).
+class GameFileError : public PlayerError {
+ public:
+  GameFileError(std::string_view fileName, int lineNumber, std::string_view whatCp1250);
+  std::string fileName;    // as the title names it, code page 1250
+  int lineNumber;          // counted from 1
+  std::string whatCp1250;  // what is wrong, without the place
+};
+
 // The error of a game's data file: it names the file (code page 1250) and the line, counted
 // from 1; `what` is written in UTF-8.
-PlayerError gameFileError(std::string_view fileName, int lineNumber, std::string_view what);
+GameFileError gameFileError(std::string_view fileName, int lineNumber, std::string_view what);
 
 // Loads a game's data file through the media store into `gameFileLines`, one item per line.
 void loadGameFile(TForm1& form, std::string_view fileName);

@@ -32,10 +32,10 @@ class BankCursor {
   bool atEnd() const { return p_ >= lines_.size(); }
   const std::string& current() const { return lines_[p_]; }
   int lineNumber() const { return static_cast<int>(p_) + 1; }
-  PlayerError error(std::string_view what) const {
+  GameFileError error(std::string_view what) const {
     return gameFileError(fileName_, lineNumber(), what);
   }
-  PlayerError missingEnd() const {
+  GameFileError missingEnd() const {
     return gameFileError(fileName_, static_cast<int>(lines_.size()),
                          "soubor končí bez řádku o:konec.");
   }

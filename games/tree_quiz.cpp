@@ -17,7 +17,6 @@
 namespace vd {
 namespace {
 
-constexpr int seriesCount = 4;
 constexpr int positions = 3;
 constexpr int columnWidth = 256;
 constexpr int columnLefts[positions] = {20, 288, 554};
@@ -54,7 +53,7 @@ LabelControl* answerText(const TForm1& form, int a) {
 
 void nextSeries(TForm1& form) {
   int& series = form.treeQuizQuestion;
-  if (++series > seriesCount) series = 1;
+  if (++series > treeSeriesCount) series = 1;
   if (series < 1) {
     series = 1;
     for (int t = 1; t <= treeCount(form); ++t) form.games.treeTable.rows[t].fill(0);
@@ -70,8 +69,7 @@ void showTreePicture(TForm1& form, int position, const TreeEntry& tree) {
   PictureControl* picture = namedPicture(form, "name", "strom" + std::to_string(position));
   if (!picture) return;
   picture->setEnabled(false);
-  form.media->loadPicture("dreviny/mk/" + tree.pictureBase + std::to_string(form.treeQuizQuestion) +
-                          ".jpg");
+  form.media->loadPicture(treePictureName(tree, form.treeQuizQuestion));
   const Bitmap& photo = form.media->workBitmap;
   picture->clearPicture();
   picture->setBounds(picture->left(), picture->top(), photo.width(), photo.height());
@@ -135,6 +133,10 @@ void showStatistics(TForm1& form) {
 }
 
 }  // namespace
+
+std::string treePictureName(const TreeEntry& tree, int series) {
+  return "dreviny/mk/" + tree.pictureBase + std::to_string(series) + ".jpg";
+}
 
 void buildTreeQuizHost(TForm1& form, int line, Container*) {
   const std::string src = form.document->getAttribute(line, "src");

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string>
+
+#include "games/tree_list.h"
+
 namespace vd {
 
 class TForm1;
 class Container;
 struct ActionCall;
+
+// The picture series of the tree quiz, and the picture of a tree in one of them (from 1).
+constexpr int treeSeriesCount = 4;
+std::string treePictureName(const TreeEntry& tree, int series);
 
 // The tree quiz: photographs of three trees and their names in shuffled order; the pupil drags
 // each name under its tree. Each build of the page deals three trees of the next of four picture

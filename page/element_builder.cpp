@@ -72,6 +72,10 @@ std::string placeOfLine(const Taplikace& doc, int line) {
 
 }  // namespace
 
+std::span<const TagBuilder> pageBuilders() {
+  return builders;
+}
+
 void buildElement(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
   if (!doc.validLine(line)) return;

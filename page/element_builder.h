@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "page/entry_points.h"
+
 namespace vd {
 
 class TForm1;
@@ -10,5 +14,8 @@ class Container;
 // is where the new control goes (the main window when null; "panelon" passes the panel of the
 // panel page being built).
 void buildElement(TForm1& form, int line, Container* parent = nullptr);
+
+// The tags that the page layer builds itself (the game hosts come from `EntryPoints`).
+std::span<const TagBuilder> pageBuilders();
 
 }  // namespace vd

@@ -12,7 +12,6 @@
 namespace vd {
 namespace {
 
-constexpr std::string_view documentName = "media\\defin1.htm";
 constexpr int windowWidth = 1024;
 constexpr int windowHeight = 768;
 
@@ -115,7 +114,7 @@ void TForm1::formCreate() {
   media = std::make_unique<Tbuffik>(platform, programDir);
   if (scramblingByHand) media->titleScrambling = TitleScrambling::givenByHand(*scramblingByHand);
   page = std::make_unique<Tstrana>(window);
-  document = std::make_unique<Taplikace>(*media, platform, documentName);
+  document = std::make_unique<Taplikace>(*media, platform, titleDocumentName);
   if (document->pageNames.size() < 2) {
     throw PlayerError(utf8ToCp1250("Dokument media/defin1.htm ve složce titulu ") +
                       utf8ToCp1250(programDir.string()) +

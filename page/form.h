@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "media/scrambling.h"
@@ -24,6 +25,9 @@ class Taplikace;
 class Tbuffik;
 class Tstrana;
 class TJstLabel;
+
+// The content document of every title, relative to the program directory.
+inline constexpr std::string_view titleDocumentName = "media\\defin1.htm";
 
 // The main window `Form1` with its fixed controls, its six timers, the three central objects and
 // the state that the player's parts share.

@@ -85,7 +85,7 @@ void drawLoadedStoreyPiece(TForm1& form, PictureControl& picture, const LineRead
     picture.canvas().draw(-shift[0] + 3, -shift[1], form.media->workBitmap);
   }
   if (r.has("sipka")) {
-    form.media->loadPicture("buffer:dolnitok/sip" + r.get("sipka") + ".gif");
+    form.media->loadPicture(arrowPictureName(r.get("sipka")));
     if (!picture.png()) picture.canvas().draw(0, 0, form.media->workBitmap);
   }
   if (r.has("transparent")) makeTopLeftTransparent(picture);
@@ -181,6 +181,10 @@ void buildStoreyBackground(TForm1& form, int line, Container* parent) {
   picture.setBounds(pos[0], pos[1], work.width(), work.height());
   picture.canvas().draw(0, 0, work);
   picture.setParent(parentOrWindow(form, parent));
+}
+
+std::string arrowPictureName(std::string_view sipka) {
+  return "buffer:dolnitok/sip" + std::string(sipka) + ".gif";
 }
 
 void buildStoreyPiece(TForm1& form, int line, Container* parent) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace vd {
 
 class TForm1;
@@ -14,6 +17,8 @@ void buildPicture(TForm1& form, int line, Container* parent);
 void buildStoreyBackground(TForm1& form, int line, Container* parent);
 // "<zastupcepatra": a storey piece, placed relative to the page's storey background.
 void buildStoreyPiece(TForm1& form, int line, Container* parent);
+// The arrow picture that a storey piece's `sipka` value names (a cached GIF).
+std::string arrowPictureName(std::string_view sipka);
 // Draws a storey piece's picture afresh into its control, as the builder does; the storey
 // exercises use it to remove their marks.
 void drawStoreyPiece(TForm1& form, PictureControl& picture, int line);

@@ -126,6 +126,8 @@ class Control : public std::enable_shared_from_this<Control> {
   virtual void ownMouseMove(int /*x*/, int /*y*/) {}
   virtual void ownMouseUp(MouseButton, int /*x*/, int /*y*/) {}
   virtual void ownMouseLeave() {}
+  // The control has been taken out of its window (it may live on elsewhere for a while).
+  virtual void leftWindow() {}
 
  private:
   friend class Container;

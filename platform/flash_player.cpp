@@ -6,6 +6,7 @@
 
 #include "platform/swf/movie_limits.h"
 #include "platform/swf/movie_reader.h"
+#include "platform/swf/movie_sound.h"
 #include "platform/swf/stage.h"
 #include "platform/swf/stage_renderer.h"
 #include "platform/timer.h"
@@ -37,7 +38,8 @@ struct FlashPlayer::Playback {
   long long clockStartMs = 0;
   long long framesPlayed = 0;  // frame periods played since clockStartMs
   std::unique_ptr<Timer> heartbeat;
-  QImage layer;  // kept between paints
+  QImage layer;                              // kept between paints
+  std::unique_ptr<flash::MovieSound> sound;  // in a window only
 };
 
 FlashPlayer::FlashPlayer() = default;
@@ -48,9 +50,13 @@ void FlashPlayer::setMovie(const std::string& path) {
   movie_ = path;
   playback_.reset();
   if (auto movie = flash::readMovieFile(path)) {
-    playback_ = std::make_unique<Playback>(std::move(movie), playing_);
+    playback_ = std::make_unique<Playback>(movie, playing_);
+    if (window()) {
+      playback_->sound = std::make_unique<flash::MovieSound>(movie, window()->platform().audio());
+    }
     if (pendingFrame_) playback_->stage.gotoFrame(*pendingFrame_);
     pendingFrame_.reset();
+    playSounds(nowMs());
     playback_->stage.takeChanged();  // the whole control is repainted below
     restartClock();
   }
@@ -85,6 +91,7 @@ void FlashPlayer::setFrame(int frame) {
   }
   catchUp();
   playback_->stage.gotoFrame(frame);
+  playSounds(nowMs());
   restartClock();
   afterChange();
 }
@@ -97,6 +104,7 @@ void FlashPlayer::play() {
   catchUp();
   if (playback_->stage.playing()) return;
   playback_->stage.setPlaying(true);
+  playSounds(nowMs());
   restartClock();
 }
 
@@ -107,6 +115,7 @@ void FlashPlayer::stop() {
   }
   catchUp();
   playback_->stage.setPlaying(false);
+  playSounds(nowMs());
   restartClock();
 }
 
@@ -118,6 +127,17 @@ bool FlashPlayer::playing() const {
 
 std::string FlashPlayer::problem() const {
   return playback_ ? playback_->stage.problem() : std::string();
+}
+
+std::vector<MovieSoundStart> FlashPlayer::soundsStarted() const {
+  std::vector<MovieSoundStart> list;
+  if (!playback_ || !playback_->sound) return list;
+  catchUp();
+  for (const flash::SoundStarted& s : playback_->sound->started()) {
+    list.push_back({s.character, s.stream, s.frame, flash::codecName(s.format.codec), s.format.rate,
+                    s.format.channels(), static_cast<long long>(s.samples)});
+  }
+  return list;
 }
 
 // The movie is drawn into a premultiplied layer (where the painter blends fastest) and the layer
@@ -158,7 +178,19 @@ void FlashPlayer::catchUp() const {
   const long long due = elapsed * rate / kMsPerFixedRate;
   // After a long pause the movie skips what it cannot play in reasonable time.
   p.framesPlayed = std::max(p.framesPlayed, due - flash::limits::maxCatchUpFrames);
-  for (; p.framesPlayed < due; ++p.framesPlayed) p.stage.tick();
+  while (p.framesPlayed < due) {
+    p.stage.tick();
+    ++p.framesPlayed;
+    // The moment the frame was due.
+    playSounds(p.clockStartMs + (p.framesPlayed * kMsPerFixedRate + rate - 1) / rate);
+  }
+}
+
+void FlashPlayer::playSounds(long long atMs) const {
+  std::vector<flash::SoundCue> cues = playback_->stage.takeSoundCues();
+  if (playback_->sound && !cues.empty()) {
+    playback_->sound->play(cues, playback_->stage.frame(), atMs);
+  }
 }
 
 void FlashPlayer::restartClock() {
@@ -211,8 +243,14 @@ void FlashPlayer::ownMouseLeave() {
   if (!playback_) return;
   catchUp();
   playback_->stage.pointerLeft();
+  playSounds(nowMs());
   cursor = Cursor::standard;
   afterChange();
+}
+
+// Out of the window the movie stands still and is silent.
+void FlashPlayer::leftWindow() {
+  if (playback_) playback_->sound.reset();
 }
 
 void FlashPlayer::pointer(int x, int y, void (*event)(Playback&, double, double)) {
@@ -222,6 +260,7 @@ void FlashPlayer::pointer(int x, int y, void (*event)(Playback&, double, double)
   if (!toControl) return;
   const QPointF at = toControl->inverted().map(QPointF(x + 0.5, y + 0.5));
   event(*playback_, at.x(), at.y());
+  playSounds(nowMs());
   cursor = playback_->stage.overButton() ? Cursor::hand : Cursor::standard;
   afterChange();
 }

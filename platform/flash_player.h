@@ -3,10 +3,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 
 namespace vd {
+
+// A sound that a movie started: an event sound (by its character id) or the stream of one of
+// its timelines (character 0).
+struct MovieSoundStart {
+  int character = 0;
+  bool stream = false;
+  int frame = 0;       // of the main timeline when it started
+  std::string format;  // "pcm", "pcm-le", "adpcm", "mp3", or a codec that is not played
+  int rate = 0;        // samples a second
+  int channels = 1;
+  long long samples = 0;  // per channel, as the movie states them
+};
 
 // The Flash movie control. It reads the movie (shapes, bitmaps, texts, sprites, buttons and the
 // simple frame actions) and draws its display list into the control's rectangle: the whole stage
@@ -18,6 +31,12 @@ namespace vd {
 // short by damage or a limit stands at its last good frame, and `problem` says why. Sprites play
 // on while the main timeline stands. Time comes from the clock of the window's platform; a
 // control outside a window stands still, and so does a movie whose frame rate is 0.
+//
+// Sounds play through the platform's audio output, each at the moment of the frame that starts
+// it: event sounds as their frames say, and a timeline's stream while that timeline plays, on the
+// same clock as the frames (a late frame is played without being drawn, the sound goes on).
+// Going to another frame starts the stream anew there; stopping the movie stops its stream but
+// lets event sounds end. Replacing or destroying the control (leaving the page) silences it.
 class FlashPlayer : public Control {
  public:
   FlashPlayer();
@@ -47,6 +66,8 @@ class FlashPlayer : public Control {
   bool playing() const;
   // Why the movie stands where it is (damage, a limit); empty for a movie that plays normally.
   std::string problem() const;
+  // The sounds the movie started so far (the newest few hundred), oldest first.
+  std::vector<MovieSoundStart> soundsStarted() const;
 
   void paint(Canvas& canvas) override;
 
@@ -55,6 +76,7 @@ class FlashPlayer : public Control {
   void ownMouseMove(int x, int y) override;
   void ownMouseUp(MouseButton button, int x, int y) override;
   void ownMouseLeave() override;
+  void leftWindow() override;
 
  private:
   struct Playback;
@@ -66,6 +88,8 @@ class FlashPlayer : public Control {
   void heartbeat();
   void armHeartbeat();
   void pointer(int x, int y, void (*event)(Playback&, double, double));
+  // Hands what the stage asked of the sound to the movie's sound, as of the moment `atMs`.
+  void playSounds(long long atMs) const;
   void afterChange();
 
   std::string movie_;

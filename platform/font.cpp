@@ -86,4 +86,15 @@ std::string resolvedFontFamily(const std::string& titleFontName) {
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
 }
 
+bool titleFontAvailable(const std::string& titleFontName) {
+  const QStringList available = QFontDatabase::families();
+  if (available.contains(QString::fromStdString(titleFontName), Qt::CaseInsensitive)) return true;
+  const auto& candidates = candidatesFor(titleFontName);
+  if (&candidates == &fallbackFamilies) return false;
+  for (const std::string_view family : candidates) {
+    if (available.contains(QString::fromUtf8(family.data(), family.size()))) return true;
+  }
+  return false;
+}
+
 }  // namespace vd

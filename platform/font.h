@@ -31,5 +31,8 @@ void registerTitleFonts();
 
 // The font family that really draws a title's font name (for tests and diagnostics).
 std::string resolvedFontFamily(const std::string& titleFontName);
+// Whether a title's font name is drawn by that font or by a font made to stand in for it (the same
+// metrics), rather than by a general fallback.
+bool titleFontAvailable(const std::string& titleFontName);
 
 }  // namespace vd

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_fit.h"
+
 namespace vd {
 
 class Window;
@@ -28,8 +30,8 @@ class GuiSession {
   std::unique_ptr<Impl> impl_;
 };
 
-// The live platform: real time, real dialogs and message boxes.
-std::unique_ptr<Platform> makeLivePlatform();
+// The live platform: real time, real dialogs and message boxes, the window shown as asked.
+std::unique_ptr<Platform> makeLivePlatform(const ScreenOptions& screenOptions = {});
 
 // Shows the window on the screen and runs the message loop until the window closes; returns the
 // process exit status.

@@ -2,24 +2,32 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QTouchEvent>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 
 #include "platform/gui.h"
 #include "platform/live_platform.h"
+#include "platform/screen_fit.h"
 #include "platform/text_encoding.h"
+#include "platform/touch_gestures.h"
 #include "platform/window.h"
 
-// The live host: a frameless widget that shows the window's picture, feeds it the mouse, wakes
-// the scheduler when a timer is due and follows the window's state (position, stay on top,
-// minimised, closed).
+// The live host: a frameless widget that shows the window's picture at the screen's factor (or
+// on the whole screen), feeds it the mouse and touch mapped back to page pixels, wakes the
+// scheduler when a timer is due and follows the window's state (position, stay on top,
+// minimised, closed). F11 switches full screen on and off; Escape leaves it.
 
 namespace vd {
 namespace {
@@ -54,9 +62,21 @@ Qt::CursorShape shapeOf(Cursor c) {
   return Qt::ArrowCursor;
 }
 
-Point pointOf(const QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  return Point{p.x(), p.y()};
+QRect qRectOf(Rect r) {
+  return QRect(r.left, r.top, r.width(), r.height());
+}
+
+Rect rectOf(const QRect& r) {
+  return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+Rect grown(Rect r, int by) {
+  return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+// Mouse input the window system made up from a touch: the touch itself is followed instead.
+bool fromTouch(const QMouseEvent* e) {
+  return e->device() && e->device()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
 class HostWidget : public QWidget {
@@ -64,13 +84,20 @@ class HostWidget : public QWidget {
   HostWidget(Window& window, Platform& platform)
       : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
         window_(window),
-        platform_(platform) {
+        platform_(platform),
+        touch_(window, platform.scheduler()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setFocusPolicy(Qt::StrongFocus);
     window_.onInvalidate = [this] { update(); };
-    window_.onInvalidateArea = [this](Rect r) { update(r.left, r.top, r.width(), r.height()); };
+    window_.onInvalidateArea = [this](Rect r) {
+      update(qRectOf(pageView().toScreen(grown(r, smoothMargin()))));
+    };
     platform_.scheduler().onChanged = [this] { armScheduler(); };
     if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
+      desktop_ = live->desktopFit();
+      options_ = live->screenOptions();
       live->host = this;
       live->cursorChanged = [this] { updateCursor(); };
       live->systemMoveStarted = [this] { endPressForSystemMove(); };
@@ -96,36 +123,88 @@ class HostWidget : public QWidget {
     }
   }
 
+  // Shows the window, on the whole screen when asked to.
+  void start() {
+    if (options_.fullScreen) {
+      setFullScreen(true);
+    } else {
+      show();
+    }
+  }
+
  protected:
-  // Composes only what needs repainting (a playing movie repaints just its rectangle).
+  // Composes only what needs repainting (a playing movie repaints just its rectangle), shown at
+  // the screen's factor; what lies beside the page is black.
   void paintEvent(QPaintEvent* e) override {
-    const QRect r = e->rect();
-    window_.render(frame_, Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    const PixelMap view = pageView();
+    const Rect page{0, 0, window_.width(), window_.height()};
+    QPainter painter(this);
+    painter.setClipRegion(e->region());
+    for (const QRect& r : e->region().subtracted(QRegion(qRectOf(view.toScreen(page))))) {
+      painter.fillRect(r, Qt::black);
+    }
+    const Rect area = intersection(grown(view.toPage(rectOf(e->rect())), smoothMargin()), page);
+    if (area.empty()) return;
+    window_.render(frame_, area);
     const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(),
                        frame_.height(), frame_.width() * 4, QImage::Format_RGB32);
-    QPainter(this).drawImage(r.topLeft(), image, r);
+    const double f = view.factor;
+    const QRectF target(view.origin.x + area.left * f, view.origin.y + area.top * f,
+                        area.width() * f, area.height() * f);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelExactOnDevice());
+    painter.drawImage(target, image, QRectF(qRectOf(area)));
   }
 
   void mousePressEvent(QMouseEvent* e) override {
+    if (fromTouch(e)) return;
     ignoreRelease_ = false;
     shownAgain();
-    if (const auto b = buttonOf(e->button())) window_.mouseDown(pointOf(e), *b);
+    if (const auto b = buttonOf(e->button())) window_.mouseDown(pageOf(e->position()), *b);
     afterInput();
   }
 
   void mouseMoveEvent(QMouseEvent* e) override {
+    if (fromTouch(e)) return;
     shownAgain();
-    window_.mouseMove(pointOf(e));
+    window_.mouseMove(pageOf(e->position()));
     afterInput();
   }
 
   void mouseReleaseEvent(QMouseEvent* e) override {
+    if (fromTouch(e)) return;
     if (ignoreRelease_ && e->button() == Qt::LeftButton) {
       ignoreRelease_ = false;
       return;
     }
-    if (const auto b = buttonOf(e->button())) window_.mouseUp(pointOf(e), *b);
+    if (const auto b = buttonOf(e->button())) window_.mouseUp(pageOf(e->position()), *b);
     afterInput();
+  }
+
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+        followTouch(static_cast<QTouchEvent*>(e));
+        return true;
+      case QEvent::TouchCancel:
+        touch_.cancel();
+        touchId_.reset();
+        afterInput();
+        return true;
+      default:
+        return QWidget::event(e);
+    }
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_F11) {
+      setFullScreen(!fullScreen_);
+    } else if (e->key() == Qt::Key_Escape && fullScreen_) {
+      setFullScreen(false);
+    } else {
+      QWidget::keyPressEvent(e);
+    }
   }
 
   void leaveEvent(QEvent*) override {
@@ -142,11 +221,86 @@ class HostWidget : public QWidget {
   }
 
   void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::WindowStateChange && !isMinimized()) shownAgain();
+    if (e->type() == QEvent::WindowStateChange) {
+      if (!isMinimized()) shownAgain();
+      // The window system took the window out of full screen by itself.
+      if (fullScreen_ && !isFullScreen()) setFullScreen(false);
+    }
     QWidget::changeEvent(e);
   }
 
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    update();
+  }
+
  private:
+  // How the page lies on the widget: at the window's factor, or centred on the full screen.
+  PixelMap pageView() const {
+    if (!fullScreen_) return PixelMap{desktop_.map.factor, Point{}};
+    return fullScreenView(Size{width(), height()}, Size{window_.width(), window_.height()},
+                          options_.scale);
+  }
+
+  Point pageOf(const QPointF& p) const { return pageView().toPage(p.x(), p.y()); }
+
+  // Whether every page pixel is a whole square of the screen's own pixels.
+  bool pixelExactOnDevice() const {
+    const double f = pageView().factor * devicePixelRatioF();
+    return f >= 1 && f == std::floor(f);
+  }
+
+  // Smooth scaling blends neighbouring page pixels: repaints reach a little further.
+  int smoothMargin() const { return pixelExactOnDevice() ? 0 : 2; }
+
+  // The first finger down is followed until it lifts; others are ignored.
+  void followTouch(QTouchEvent* e) {
+    e->accept();
+    for (const QEventPoint& p : e->points()) {
+      if (!touchId_ && p.state() == QEventPoint::Pressed && !touch_.touching()) {
+        touchId_ = p.id();
+      }
+      if (touchId_ != p.id()) continue;
+      const QPointF at = p.position();
+      switch (p.state()) {
+        case QEventPoint::Pressed:
+          shownAgain();
+          touch_.begin(at.x(), at.y(), pageOf(at));
+          break;
+        case QEventPoint::Updated:
+          touch_.move(at.x(), at.y(), pageOf(at));
+          break;
+        case QEventPoint::Released:
+          touch_.end(pageOf(at));
+          touchId_.reset();
+          break;
+        default:
+          break;
+      }
+    }
+    afterInput();
+  }
+
+  // Full screen shows the page on the whole screen; leaving it puts the window back where it was
+  // (moves of the window meanwhile do not count).
+  void setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (on) {
+      placeBefore_ = Point{window_.left(), window_.top()};
+      setMinimumSize(0, 0);
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      showFullScreen();
+      // Without a window manager nobody else makes the window cover the screen.
+      if (QScreen* shownOn = screen()) setGeometry(shownOn->geometry());
+    } else {
+      window_.setBounds(placeBefore_.x, placeBefore_.y, window_.width(), window_.height());
+      showNormal();
+      syncWindowState();
+    }
+    update();
+  }
+
   void afterInput() {
     syncWindowState();
     updateCursor();
@@ -213,7 +367,13 @@ class HostWidget : public QWidget {
     const std::string hint = window_.hintAtPointer();
     if (hint.empty()) return;
     const Point p = window_.pointer();
-    QToolTip::showText(mapToGlobal(QPoint(p.x, p.y)), QString::fromStdString(cp1250ToUtf8(hint)),
+    const PixelMap view = pageView();
+    const Point at = view.toScreen(p);
+    // An enlarged page has its tooltips enlarged alike.
+    QFont font = QToolTip::font();
+    font.setPointSizeF(hintFontPoints * std::max(1.0, view.factor));
+    QToolTip::setFont(font);
+    QToolTip::showText(mapToGlobal(QPoint(at.x, at.y)), QString::fromStdString(cp1250ToUtf8(hint)),
                        this, QRect(), hintShownMs);
   }
 
@@ -233,10 +393,14 @@ class HostWidget : public QWidget {
     }
     const QString title = QString::fromStdString(cp1250ToUtf8(window_.caption));
     if (windowTitle() != title) setWindowTitle(title);
-    if (size() != QSize(window_.width(), window_.height())) {
-      setFixedSize(window_.width(), window_.height());
+    if (!fullScreen_) {
+      const Rect shown = pageView().toScreen(Rect{0, 0, window_.width(), window_.height()});
+      if (size() != QSize(shown.width(), shown.height())) {
+        setFixedSize(shown.width(), shown.height());
+      }
+      const Point at = desktop_.map.toScreen(Point{window_.left(), window_.top()});
+      if (pos() != QPoint(at.x, at.y)) move(at.x, at.y);
     }
-    if (pos() != QPoint(window_.left(), window_.top())) move(window_.left(), window_.top());
     if (window_.minimized && !minimizing_) {
       minimizing_ = true;
       showMinimized();
@@ -245,6 +409,12 @@ class HostWidget : public QWidget {
 
   Window& window_;
   Platform& platform_;
+  TouchGestures touch_;
+  std::optional<int> touchId_;
+  DesktopFit desktop_{PixelMap{}, pageSize};
+  ScreenOptions options_;
+  bool fullScreen_ = false;
+  Point placeBefore_;  // the window's place before full screen
   Bitmap frame_;
   QTimer tickTimer_;
   QTimer hintTimer_;
@@ -263,11 +433,8 @@ int runLive(Window& window, Platform& livePlatform) {
     QGuiApplication::setApplicationDisplayName(
         QString::fromStdString(cp1250ToUtf8(window.caption)));
   }
-  QFont hintFont = QToolTip::font();
-  hintFont.setPointSize(hintFontPoints);
-  QToolTip::setFont(hintFont);
   HostWidget host(window, livePlatform);
-  host.show();
+  host.start();
   return QApplication::exec();
 }
 

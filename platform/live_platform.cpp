@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "platform/gui.h"
+#include "platform/qt_audio_sink.h"
 #include "platform/text_encoding.h"
 
 namespace vd {
@@ -42,12 +43,21 @@ QStringList nameFilters(const std::string& filter) {
   return filters;
 }
 
+Rect rectOf(const QRect& r) {
+  return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 // The desktop's opener, run directly with the target as its one argument (no shell reads it).
 constexpr char desktopOpener[] = "xdg-open";
 
 }  // namespace
 
-LivePlatform::LivePlatform() : Platform(std::make_unique<SteadyClock>()) {}
+LivePlatform::LivePlatform(ScreenOptions screenOptions)
+    : Platform(std::make_unique<SteadyClock>()), screenOptions_(screenOptions) {}
+
+std::unique_ptr<AudioSink> LivePlatform::openAudioDevice() {
+  return openQtAudioSink();
+}
 
 void LivePlatform::randomize() {
   random().setSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -58,17 +68,24 @@ TimeOfDay LivePlatform::timeOfDay() {
   return TimeOfDay{t.hour(), t.minute(), t.second(), t.msec()};
 }
 
-Size LivePlatform::screenSize() {
+const DesktopFit& LivePlatform::desktopFit() {
+  if (desktopFit_) return *desktopFit_;
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return Size{1024, 768};
-  return Size{screen->geometry().width(), screen->geometry().height()};
+  desktopFit_ =
+      screen ? vd::desktopFit(rectOf(screen->geometry()), rectOf(screen->availableGeometry()),
+                              pageSize, screenOptions_.scale)
+             : DesktopFit{PixelMap{}, pageSize};
+  return *desktopFit_;
+}
+
+Size LivePlatform::screenSize() {
+  return desktopFit().screen;
 }
 
 Rect LivePlatform::desktopArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return Platform::desktopArea();
-  const QRect all = screen->virtualGeometry();
-  return Rect{all.left(), all.top(), all.left() + all.width(), all.top() + all.height()};
+  return desktopFit().map.toPage(rectOf(screen->virtualGeometry()));
 }
 
 bool LivePlatform::placesWindows() const {
@@ -76,6 +93,7 @@ bool LivePlatform::placesWindows() const {
 }
 
 void LivePlatform::startSystemMove() {
+  if (host && host->isFullScreen()) return;  // a full screen stays where it is
   QWindow* window = host ? host->windowHandle() : nullptr;
   if (window && window->startSystemMove() && systemMoveStarted) systemMoveStarted();
 }
@@ -125,8 +143,8 @@ void LivePlatform::post(std::function<void()> fn) {
   QTimer::singleShot(0, qApp, [this, fn = std::move(fn)] { runEntry(fn); });
 }
 
-std::unique_ptr<Platform> makeLivePlatform() {
-  return std::make_unique<LivePlatform>();
+std::unique_ptr<Platform> makeLivePlatform(const ScreenOptions& screenOptions) {
+  return std::make_unique<LivePlatform>(screenOptions);
 }
 
 }  // namespace vd

@@ -3,19 +3,26 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/platform.h"
+#include "platform/screen_fit.h"
 
 namespace vd {
 
 // The platform of a live run: real time, Qt dialogs, the desktop's shell.
 class LivePlatform : public Platform {
  public:
-  LivePlatform();
+  explicit LivePlatform(ScreenOptions screenOptions = {});
   void randomize() override;
   TimeOfDay timeOfDay() override;
+  // The screen and the desktop in page pixels: a window shown enlarged or reduced sees them
+  // reduced or enlarged by the same factor.
   Size screenSize() override;
   Rect desktopArea() override;
+  const ScreenOptions& screenOptions() const { return screenOptions_; }
+  // How the window's page pixels lie on the primary screen (decided once, at the first call).
+  const DesktopFit& desktopFit();
   bool placesWindows() const override;
   void startSystemMove() override;
   void messageBox(std::string_view text) override;
@@ -29,8 +36,13 @@ class LivePlatform : public Platform {
   // The host ends the press that a move by the window system took over.
   std::function<void()> systemMoveStarted;
 
+ protected:
+  std::unique_ptr<AudioSink> openAudioDevice() override;
+
  private:
   QWidget* dialogParent() const;
+  ScreenOptions screenOptions_;
+  std::optional<DesktopFit> desktopFit_;
 };
 
 }  // namespace vd

@@ -9,6 +9,14 @@ Platform::Platform(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), sch
   scheduler_.entry = [this](const std::function<void()>& fn) { runEntry(fn); };
 }
 
+AudioOutput& Platform::audio() {
+  if (!audio_) {
+    audio_ = std::make_unique<AudioOutput>(*clock_, scheduler_,
+                                           [this] { return muted ? nullptr : openAudioDevice(); });
+  }
+  return *audio_;
+}
+
 Rect Platform::desktopArea() {
   const Size screen = screenSize();
   return Rect{0, 0, screen.width, screen.height};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio_output.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
@@ -70,14 +71,21 @@ class Platform {
   void runEntry(const std::function<void()>& fn);
   std::function<void(const std::exception&)> onError;
 
+  // The player's sound. Muted, or without a sound device, sounds play on in silence.
+  AudioOutput& audio();
+  bool muted = false;  // takes effect when the first sound plays
+
  protected:
   explicit Platform(std::unique_ptr<Clock> clock);
+  // Opens the sound device; null when there is none.
+  virtual std::unique_ptr<AudioSink> openAudioDevice() { return nullptr; }
 
  private:
   std::unique_ptr<Clock> clock_;
   Scheduler scheduler_;
   Random random_;
   Cursor applicationCursor_ = Cursor::standard;
+  std::unique_ptr<AudioOutput> audio_;  // goes before the scheduler its timer uses
 };
 
 // The headless platform: time moves only when advanced, message boxes are recorded.
@@ -110,6 +118,13 @@ class HeadlessPlatform : public Platform {
   std::optional<std::string> nextSaveAnswer;  // consumed by the next save dialog; none cancels
   std::vector<SaveDialogRequest> saveRequests;
   std::vector<std::string> savedFileNames;  // the answers the save dialogs gave, in order
+  // Stands in for a sound device (tests listen to what is played); none: silence.
+  std::function<std::unique_ptr<AudioSink>()> audioDevice;
+
+ protected:
+  std::unique_ptr<AudioSink> openAudioDevice() override {
+    return audioDevice ? audioDevice() : nullptr;
+  }
 
  private:
   VirtualClock& virtualClock();

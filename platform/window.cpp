@@ -64,6 +64,7 @@ void Window::adopt(std::shared_ptr<Control> control, Container& parent) {
 
 void Window::forget(Control& control) {
   control.window_ = nullptr;
+  control.leftWindow();
   for (auto* held : {&captured_, &hovered_, &clickTarget_}) {
     if (held->get() == &control) held->reset();
   }

@@ -47,6 +47,9 @@ class Window : public Container {
   void mouseDown(Point p, MouseButton button);
   void mouseMove(Point p);
   void mouseUp(Point p, MouseButton button);
+  // The window system took a held button away (a touch it cancelled): the button goes up as
+  // without a click.
+  void mouseCancelled(Point p, MouseButton button);
   // The pointer left the window: the control under it gets its mouse-leave.
   void mouseLeft();
   Point pointer() const { return pointer_; }

@@ -113,6 +113,11 @@ void Window::mouseUp(Point p, MouseButton button) {
   updateHover();
 }
 
+void Window::mouseCancelled(Point p, MouseButton button) {
+  if (button == MouseButton::left) clickTarget_.reset();
+  mouseUp(p, button);
+}
+
 void Window::mouseLeft() {
   if (!enabled() || captured_) return;
   const std::shared_ptr<Control> old = std::exchange(hovered_, nullptr);

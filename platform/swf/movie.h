@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/swf/colour_transform.h"
+#include "platform/swf/sound.h"
 
 // A movie as read from its file: the characters it defines and the timelines that place them.
 // Everything here is read once and never changes; the playing state lives in the Stage.
@@ -101,11 +102,13 @@ struct PlaceOp {
 struct Frame {
   std::vector<PlaceOp> ops;
   std::vector<ActionList> actions;
+  std::vector<SoundStart> sounds;  // event sounds started or stopped as the frame is entered
 };
 
 struct Timeline {
   std::vector<Frame> frames;
   std::map<std::string, int> labels;  // lower-case label -> frame
+  std::optional<SoundStream> stream;  // the sound that follows the frames
 };
 
 // The states a button record shows in.
@@ -142,14 +145,16 @@ struct Button {
   std::vector<ButtonAction> actions;
 };
 
-using Character = std::variant<Drawing, BitmapCharacter, Font, Timeline, Button>;
+using Character = std::variant<Drawing, BitmapCharacter, Font, Timeline, Button, Sound>;
 
 struct Movie {
   int version = 0;
   QRectF stage;                      // twips
   std::uint16_t frameRateFixed = 0;  // 8.8 fixed point
   std::map<std::uint16_t, Character> characters;
+  std::map<std::string, std::uint16_t> exports;  // characters by the names they are exported as
   Timeline main;
+  bool hasStreams = false;  // whether any timeline carries a stream
   // Whether the movie was read to its end. A movie cut short by damage or a limit stands at its
   // last good frame instead of looping, and `problem` says why.
   bool complete = true;

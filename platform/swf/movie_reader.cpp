@@ -10,6 +10,7 @@
 #include "platform/swf/button_reader.h"
 #include "platform/swf/read_budget.h"
 #include "platform/swf/shape_reader.h"
+#include "platform/swf/sound_reader.h"
 #include "platform/swf/swf_records.h"
 #include "platform/swf/text_reader.h"
 #include "platform/swf/timeline_reader.h"
@@ -77,12 +78,22 @@ void sprite(Reader& r, SwfStream& in) {
   }
   Timeline t = timeline.take();
   if (t.frames.empty()) t.frames.emplace_back();  // a sprite shows at least one (empty) frame
+  if (t.stream) r.movie.hasStreams = true;
   define(r, id, std::move(t));
 }
 
 void bitmap(Reader& r, SwfStream& in, QImage (*read)(Reader&, SwfStream&)) {
   const std::uint16_t id = in.u16();
   define(r, id, bitmapCharacter(read(r, in)));
+}
+
+// ExportAssets and SymbolClass: names for characters (StartSound2 names its sound so).
+void names(Reader& r, SwfStream& in) {
+  const int count = in.u16();
+  for (int i = 0; i < count; ++i) {
+    const std::uint16_t id = in.u16();
+    r.movie.exports.emplace(in.string(), id);
+  }
 }
 
 struct TagKind {
@@ -161,6 +172,17 @@ const TagKind kDefinitions[] = {
        define(r, id, readButton(in, 2, r.budget));
      }},
     {39, "DefineSprite", sprite},
+    {14, "DefineSound",
+     [](Reader& r, SwfStream& in) {
+       const std::uint16_t id = in.u16();
+       try {
+         define(r, id, readSound(in));
+       } catch (const SwfDamage&) {
+         // A sound whose tag is damaged is left out; the movie plays on without it.
+       }
+     }},
+    {56, "ExportAssets", names},
+    {76, "SymbolClass", names},
 };
 
 const TagKind* definitionTag(std::uint16_t code) {
@@ -238,6 +260,7 @@ std::shared_ptr<const Movie> readMovie(Bytes file) {
   movie->problem = readTags(reader, tags, declared);
   movie->complete = movie->problem.empty();
   movie->main = reader.main.take();
+  if (movie->main.stream) movie->hasStreams = true;
   return movie;
 }
 

@@ -58,6 +58,7 @@ Stage::~Stage() = default;
 
 void Stage::setPlaying(bool on) {
   root_->playing = on && !halted_;
+  syncStreams();
 }
 
 void Stage::gotoFrame(int frame) {
@@ -92,6 +93,9 @@ void Stage::enterFrame(TimelineInstance& t, int frame) {
   t.placements = std::move(next);
   t.frame = frame;
   for (const ActionList& actions : frames[frame].actions) pending_.push_back({self, &actions});
+  for (const SoundStart& sound : frames[frame].sounds) {
+    cues_.push_back({SoundCue::Kind::event, &sound, 0, nullptr, 0});
+  }
 }
 
 // Makes `list` show `target`: objects whose placing tag is gone are removed, the others follow
@@ -182,10 +186,11 @@ void Stage::runActions() {
     pending_.pop_front();
     if (++runs > limits::maxActionListsPerFrame) {
       halt("actions go from frame to frame without end");
-      return;
+      break;
     }
     if (const auto t = next.timeline.lock()) run(*t, *next.actions);
   }
+  syncStreams();
 }
 
 // Runs the frame actions on `t`. Actions aimed at another timeline (after a target is set) are

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/swf/movie.h"
 
@@ -30,6 +32,17 @@ using Placements = std::map<int, Placement>;
 
 class Stage;
 struct DisplayObject;
+
+// What the playing asks of the movie's sound: the start or stop of an event sound that a frame
+// holds, or the start (at a frame) or stop of a timeline's stream.
+struct SoundCue {
+  enum class Kind { event, streamStart, streamStop };
+  Kind kind = Kind::event;
+  const SoundStart* start = nullptr;   // event
+  std::uint64_t stream = 0;            // stream cues: which timeline's stream, by a number
+  const SoundStream* sound = nullptr;  // streamStart
+  int frame = 0;                       // streamStart: the timeline's frame
+};
 using DisplayList = std::map<int, std::unique_ptr<DisplayObject>>;
 
 // A timeline being played: the movie's own or a sprite's.
@@ -100,11 +113,21 @@ class Stage {
   // Whether the pointer is over a button (or holds one pressed).
   bool overButton() const;
 
+  // What the sound is to do since the last call, in order.
+  std::vector<SoundCue> takeSoundCues() { return std::exchange(cues_, {}); }
+
  private:
   friend struct DisplayObject;
   struct PendingActions {
     std::weak_ptr<TimelineInstance> timeline;
     const ActionList* actions;
+  };
+  // A timeline whose stream plays: up to which of its frames.
+  struct StreamState {
+    std::weak_ptr<const TimelineInstance> timeline;
+    std::uint64_t number = 0;
+    int frame = 0;
+    bool running = false;  // false while it waits for a frame with a block
   };
 
   void enterFrame(TimelineInstance& t, int frame);
@@ -122,6 +145,10 @@ class Stage {
                    std::uint8_t state);
   std::shared_ptr<ButtonInstance> buttonAt(QPointF at) const;
   void halt(const std::string& why);
+  // Starts, moves on and stops the streams of the timelines as they play, stop and jump.
+  void syncStreams();
+  void collectStreams(const TimelineInstance& t, std::vector<const TimelineInstance*>& out) const;
+  void collectStreams(const DisplayList& list, std::vector<const TimelineInstance*>& out) const;
 
   std::shared_ptr<const Movie> movie_;
   int objects_ = 0;  // objects on the stage, at every level
@@ -134,6 +161,9 @@ class Stage {
   std::weak_ptr<ButtonInstance> pressed_;
   bool pressedInside_ = false;
   std::shared_ptr<TimelineInstance> root_;
+  std::vector<SoundCue> cues_;
+  std::vector<StreamState> streams_;
+  std::uint64_t nextStream_ = 1;
 };
 
 }  // namespace vd::flash

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/swf/action_reader.h"
+#include "platform/swf/sound_reader.h"
 #include "platform/swf/swf_records.h"
 
 namespace vd::flash {
@@ -18,6 +19,11 @@ enum ControlTag : std::uint16_t {
   kRemoveObject2 = 28,
   kFrameLabel = 43,
   kPlaceObject3 = 70,
+  kStartSound = 15,
+  kStartSound2 = 89,
+  kSoundStreamHead = 18,
+  kSoundStreamHead2 = 45,
+  kSoundStreamBlock = 19,
 };
 
 std::string lowerCase(std::string text) {
@@ -55,6 +61,13 @@ bool TimelineBuilder::readControlTag(std::uint16_t code, SwfStream& in) {
       // The first frame of a label wins.
       timeline_.labels.emplace(lowerCase(in.string()), framesRead());
       return true;
+    case kStartSound:
+    case kStartSound2:
+    case kSoundStreamHead:
+    case kSoundStreamHead2:
+    case kSoundStreamBlock:
+      sound(code, in);
+      return true;
     default:
       return false;
   }
@@ -85,6 +98,37 @@ void TimelineBuilder::placeObject2(SwfStream& in, bool third) {
   if (flags & 0x40) op.clipDepth = in.u16();
   // Filters, blend modes and clip actions that may follow are not drawn.
   add(op);
+}
+
+// A damaged sound tag is left out: the movie plays on without that sound.
+void TimelineBuilder::sound(std::uint16_t code, SwfStream& in) {
+  try {
+    switch (code) {
+      case kStartSound:
+      case kStartSound2:
+        startSound(in, code == kStartSound2);
+        break;
+      case kSoundStreamBlock:
+        if (timeline_.stream) readStreamBlock(in, framesRead(), *timeline_.stream);
+        break;
+      default:
+        // The first head holds: blocks already read keep their format.
+        if (!timeline_.stream) timeline_.stream = readStreamHead(in);
+    }
+  } catch (const SwfDamage&) {
+  }
+}
+
+void TimelineBuilder::startSound(SwfStream& in, bool byName) {
+  budget_.addFrameOp();
+  SoundStart start;
+  if (byName) {
+    start.className = in.string();
+  } else {
+    start.character = in.u16();
+  }
+  start.info = readSoundInfo(in);
+  frame_.sounds.push_back(std::move(start));
 }
 
 void TimelineBuilder::remove(int depth) {

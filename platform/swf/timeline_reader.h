@@ -23,6 +23,8 @@ class TimelineBuilder {
  private:
   void placeObject(SwfStream& in);
   void placeObject2(SwfStream& in, bool third);
+  void sound(std::uint16_t code, SwfStream& in);
+  void startSound(SwfStream& in, bool byName);
   void remove(int depth);
   void add(PlaceOp op);
 

@@ -13,6 +13,15 @@ TEST(CommandLine, ReadsTheTitleAndTheRenderDirectory) {
   EXPECT_FALSE(parseCommandLine({}).options->titleDir);
 }
 
+TEST(CommandLine, MuteIsAFlagForLiveAndHeadlessRuns) {
+  EXPECT_FALSE(parseCommandLine({}).options->mute);
+  EXPECT_TRUE(parseCommandLine({"--mute"}).options->mute);
+  const auto headless = parseCommandLine({"--headless", "--mute", "--script", "-"});
+  ASSERT_TRUE(headless.options);
+  EXPECT_TRUE(headless.options->mute);
+  EXPECT_FALSE(parseCommandLine({"--mute", "yes"}).options) << "it takes no value";
+}
+
 TEST(CommandLine, ReadsTheScramblingConstants) {
   const auto parsed = parseCommandLine({"--scrambling", "4096,1,255", "--title", "t"});
   ASSERT_TRUE(parsed.options);
@@ -20,6 +29,24 @@ TEST(CommandLine, ReadsTheScramblingConstants) {
   EXPECT_FALSE(parseCommandLine({}).options->scrambling);
   for (const char* wrong : {"0,7,255", "64,7", "64,7,256", "a,b,c"})
     EXPECT_FALSE(parseCommandLine({"--scrambling", wrong}).options) << wrong;
+}
+
+TEST(CommandLine, ReadsHowTheWindowShowsThePage) {
+  EXPECT_EQ(parseCommandLine({}).options->screen.scale, 0);
+  EXPECT_FALSE(parseCommandLine({}).options->screen.fullScreen);
+  const struct {
+    const char* value;
+    int scale;
+  } scales[] = {{"fit", 0}, {"1", 1}, {"2", 2}, {"3", 3}};
+  for (const auto& s : scales) {
+    const auto parsed = parseCommandLine({"--scale", s.value, "--fullscreen"});
+    ASSERT_TRUE(parsed.options) << s.value;
+    EXPECT_EQ(parsed.options->screen.scale, s.scale);
+    EXPECT_TRUE(parsed.options->screen.fullScreen);
+  }
+  for (const char* wrong : {"0", "4", "-1", "1.5", "Fit", ""})
+    EXPECT_FALSE(parseCommandLine({"--scale", wrong}).options) << wrong;
+  EXPECT_FALSE(parseCommandLine({"--headless", "--fullscreen"}).options);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/script_runner.h"
+#include "tests/flash/sound_samples.h"
 #include "tests/support/fixture_title.h"
 #include "tests/support/json.h"
 #include "tools/swf/movie_builder.h"
@@ -122,6 +123,65 @@ TEST(FlashPage, DumpSaysWhyABrokenMovieStands) {
   EXPECT_TRUE(std::get<bool>(movie.at("ready").value));
   EXPECT_FALSE(std::get<bool>(movie.at("playing").value));
   EXPECT_NE(std::get<std::string>(movie.at("problem").value).find("ends early"), std::string::npos);
+  EXPECT_TRUE(player.platform.messages.empty());
+}
+
+// 10 frames a second, 40 frames: a rustle (ADPCM) as it starts, a narration streamed from its
+// third frame on.
+MovieBuilder filmWithSounds() {
+  MovieBuilder movie(200, 100, 10);
+  const swf::SoundFormat adpcm{swf::SoundCodec::adpcm, 11025, true, false};
+  movie.main().startSound(movie.sound(adpcm, test::sine(700, 8000, 11025, 5000)));
+  movie.main().showFrame(2);
+  const swf::SoundFormat pcm{swf::SoundCodec::pcmLittle, 22050, true, false};
+  movie.main().streamedFrames(swf::pcmStream(test::sine(300, 6000, 22050, 22050 * 3), pcm, 10));
+  movie.main().showFrame(8);
+  return movie;
+}
+
+// The dump's list of the sounds the page's first movie started: character, frame, format.
+std::vector<std::string> soundsIn(const std::string& dump) {
+  std::vector<std::string> list;
+  const auto movie = movieIn(dump);
+  for (const Json& s : std::get<Json::Array>(movie.at("sounds").value)) {
+    const auto& o = std::get<Json::Object>(s.value);
+    list.push_back(std::to_string(static_cast<int>(std::get<double>(o.at("character").value))) +
+                   (std::get<bool>(o.at("stream").value) ? " stream" : " event") + " frame " +
+                   std::to_string(static_cast<int>(std::get<double>(o.at("frame").value))) + " " +
+                   std::get<std::string>(o.at("format").value) + " " +
+                   std::to_string(static_cast<int>(std::get<double>(o.at("rate").value))) + " " +
+                   std::to_string(static_cast<long long>(std::get<double>(o.at("samples").value))));
+  }
+  return list;
+}
+
+TEST(FlashPage, DumpListsTheSoundsStartedAndLeavingThePageSilencesThem) {
+  testing::FixtureTitle title;
+  title.writeDocument(
+      "<page pagename=\"zvuk\">\n"
+      "<flash name=\"film\" src=\"media/zvuk.swf\" pozice=\"0,0\" velikost=\"400,200\" "
+      "play=\"yes\">\n"
+      "</page>\n"
+      "<page pagename=\"ticho\">\n"
+      "</page>\n");
+  title.writeBytes("media/zvuk.swf", filmWithSounds().bytes(SwfCompression::zlib));
+  testing::FixturePlayer player(title.dir());
+  auto recording = std::make_shared<test::Recording>();
+  player.platform.audioDevice = [recording] {
+    return std::make_unique<test::RecordingSink>(recording);
+  };
+  player.start();
+  const long long start = player.platform.clock().nowMs();
+  const auto lines = run(player, "wait 500\ndump\naction flashframe-film-30\nwait 100\ndump\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(soundsIn(lines[0]), (std::vector<std::string>{"1 event frame 0 adpcm 11025 5000",
+                                                          "0 stream frame 2 pcm-le 22050 66150"}));
+  EXPECT_EQ(soundsIn(lines[1]).back(), "0 stream frame 30 pcm-le 22050 66150");
+  const long long left = player.platform.clock().nowMs();
+  run(player, "page ticho\nwait 1000\n");
+  EXPECT_GT(recording->peak(start, start + 200), 7000) << "the rustle";
+  EXPECT_GT(recording->peak(left - 50, left), 5000) << "the narration";
+  EXPECT_EQ(recording->peak(left + 1, left + 1000), 0) << "silent once the page is left";
   EXPECT_TRUE(player.platform.messages.empty());
 }
 

@@ -195,6 +195,17 @@ INSTANTIATE_TEST_SUITE_P(
         OversizeCase{"<img src=\"media/halves.bmp\" velikost=\"30000,30000\" stredni=\"1\">",
                      "30000 x 30000"}));
 
+TEST_F(PictureElements, ANonIntegerValueIsNamedAsWrittenInTheDocument) {
+  title.writeDocument(
+      "<page pagename=\"p\" src=\"media/back.bmp\">\n"
+      "<zastupcepatra src=\"media/halves.bmp\" druh=\"tři\" vrstva=\"1\">\n</page>\n");
+  player.start();
+  ASSERT_EQ(player.platform.messages.size(), 1u);
+  const std::string message = cp1250ToUtf8(player.platform.messages[0]);
+  EXPECT_NE(message.find("Hodnota atributu druh \"tři\" není celé číslo."), std::string::npos)
+      << message;
+}
+
 TEST_F(PictureElements, PositionsNearTheLargestIntegerDoNotOverflow) {
   build(
       "<img src=\"media/halves.bmp\" pozice=\"2147483647,2147483600\" velikost=\"60,40\">\n"

@@ -6,8 +6,9 @@
 
 namespace vd::demo {
 
-// The texts kept in UTF-8 in the generator's folder (the document and the text files), built
-// into the program so that it needs nothing but its output directory.
+// The texts kept in UTF-8 in the generator's folder (the document and the text files) and the
+// recorded narration (sounds/), built into the program so that it needs nothing but its output
+// directory.
 struct EmbeddedSource {
   std::string name;  // relative to tools/demo_title
   std::string_view text;

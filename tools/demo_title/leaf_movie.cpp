@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/demo_title/leaf_sounds.h"
 #include "tools/demo_title/random_numbers.h"
 #include "tools/swf/movie_builder.h"
 #include "tools/swf/pixel_font.h"
@@ -475,8 +476,16 @@ std::vector<std::uint8_t> leafMovie() {
         return swf::ColourTransform{{256, 256, 256, 256 * (n - f) / n}, {0, 0, 0, 0}};
       });
   const Point spring = course.at(0);
+  // As the leaf comes off the tree it rustles, and the narration begins.
+  const auto rustle = movie.sound({swf::SoundCodec::adpcm, kRustleRate, true, false}, leafRustle());
+  const swf::StreamSound told = swf::mp3Stream(narration(), kFrameRate);
+  t.streamHead(told.head);
   for (int frame = 1; frame < kFrames; ++frame) {
-    if (frame == 1) t.remove(kButton);
+    if (frame == 1) {
+      t.remove(kButton);
+      t.startSound(rustle);
+    }
+    if (frame - 1 < static_cast<int>(told.blocks.size())) t.streamBlock(told.blocks[frame - 1]);
     if (frame == kReachesSpring)
       t.place(rings, kSpringRings, placedAt(Matrix::translate(spring.x, spring.y)));
     t.move(kLeaf, placedAt(leafAt(frame, course)));

@@ -11,7 +11,8 @@ namespace vd::demo {
 // where the leaf reaches the spring (59), the upper (113), middle (359) and lower course (403)
 // and the floodplain (459). At the last frame it stops with a button that plays it again. The
 // sun's rays, the leaf's swaying, the spring's rings and the ripples are sprites that play on
-// while the movie stands.
+// while the movie stands. From frame 1 the leaf rustles (an ADPCM event sound) and a narration
+// streamed as MP3 follows the frames for about four seconds.
 std::vector<std::uint8_t> leafMovie();
 
 }  // namespace vd::demo

@@ -1,5 +1,6 @@
 #include "tools/swf/movie_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -26,6 +27,8 @@ constexpr int kMaxPixels = ((1 << 30) - 1) / kTwipsPerPixel;  // the stage fits 
 constexpr std::uint16_t kEnd = 0;
 constexpr std::uint16_t kSetBackgroundColor = 9;
 constexpr std::uint16_t kJpegTables = 8;
+constexpr std::uint16_t kDefineSound = 14;
+constexpr std::uint16_t kExportAssets = 56;
 constexpr std::uint32_t kLzmaDictionary = 1u << 16;  // the movies written are small
 constexpr std::size_t kLzmaPropertiesSize = 5;
 
@@ -208,6 +211,37 @@ std::uint16_t MovieBuilder::button2(const std::vector<ButtonRecord>& records,
     out.bytes(list);
   }
   return define(34, out.data());
+}
+
+std::uint16_t MovieBuilder::sound(const SoundFormat& format, const Samples& samples,
+                                  int adpcmBits) {
+  const auto frames = static_cast<std::uint32_t>(samples.size() / format.channels());
+  switch (format.codec) {
+    case SoundCodec::adpcm:
+      return define(kDefineSound,
+                    soundBody(format, frames, adpcmBytes(samples, format.channels(), adpcmBits)));
+    case SoundCodec::pcmNative:
+    case SoundCodec::pcmLittle:
+      return define(kDefineSound, soundBody(format, frames, pcmBytes(samples, format.sixteenBit)));
+    case SoundCodec::mp3:
+      break;
+  }
+  throw std::invalid_argument("MP3 sounds are made from an MP3 file");
+}
+
+std::uint16_t MovieBuilder::sound(const Mp3& mp3) {
+  const SoundFormat format{SoundCodec::mp3, mp3.rate, true, mp3.stereo};
+  const auto samples = static_cast<std::uint32_t>(mp3.sampleCount() -
+                                                  static_cast<std::size_t>(std::max(mp3.delay, 0)));
+  return define(kDefineSound, soundBody(format, samples, mp3SoundData(mp3)));
+}
+
+void MovieBuilder::exportAs(std::uint16_t id, const std::string& name) {
+  BitWriter out;
+  out.u16(1);
+  out.u16(id);
+  out.string(name);
+  main_.tag(kExportAssets, out.data());
 }
 
 std::vector<std::uint8_t> MovieBuilder::bytes(SwfCompression compression) const {

@@ -67,6 +67,11 @@ class MovieBuilder {
   std::uint16_t button(const std::vector<ButtonRecord>& records, const Actions& onRelease);
   std::uint16_t button2(const std::vector<ButtonRecord>& records,
                         const std::vector<ButtonAction>& actions);
+  // DefineSound: samples encoded as `format` says (ADPCM with `adpcmBits`), or an MP3.
+  std::uint16_t sound(const SoundFormat& format, const Samples& samples, int adpcmBits = 4);
+  std::uint16_t sound(const Mp3& mp3);
+  // ExportAssets: `name` for the character `id` (StartSound2 plays a sound by it).
+  void exportAs(std::uint16_t id, const std::string& name);
   // Any definition tag whose body starts with the new id.
   std::uint16_t define(std::uint16_t code, const Bytes& bodyAfterId);
 

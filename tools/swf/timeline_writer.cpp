@@ -13,6 +13,10 @@ constexpr std::uint16_t kPlaceObject2 = 26;
 constexpr std::uint16_t kRemoveObject2 = 28;
 constexpr std::uint16_t kFrameLabel = 43;
 constexpr std::uint16_t kPlaceObject3 = 70;
+constexpr std::uint16_t kStartSound = 15;
+constexpr std::uint16_t kStartSound2 = 89;
+constexpr std::uint16_t kSoundStreamHead2 = 45;
+constexpr std::uint16_t kSoundStreamBlock = 19;
 
 Bytes stringBytes(const std::string& s) {
   BitWriter out;
@@ -139,6 +143,36 @@ void Timeline::showFrame(int count) {
 void Timeline::tag(std::uint16_t code, const Bytes& body) {
   const Bytes t = tagBytes(code, body);
   tags_.insert(tags_.end(), t.begin(), t.end());
+}
+
+void Timeline::startSound(std::uint16_t id, const SoundInfo& info) {
+  BitWriter out;
+  out.u16(id);
+  out.bytes(soundInfoBytes(info));
+  tag(kStartSound, out.data());
+}
+
+void Timeline::startSound(const std::string& name, const SoundInfo& info) {
+  BitWriter out;
+  out.string(name);
+  out.bytes(soundInfoBytes(info));
+  tag(kStartSound2, out.data());
+}
+
+void Timeline::streamHead(const Bytes& head) {
+  tag(kSoundStreamHead2, head);
+}
+
+void Timeline::streamBlock(const Bytes& block) {
+  tag(kSoundStreamBlock, block);
+}
+
+void Timeline::streamedFrames(const StreamSound& stream) {
+  streamHead(stream.head);
+  for (const Bytes& block : stream.blocks) {
+    streamBlock(block);
+    showFrame();
+  }
 }
 
 }  // namespace vd::swf

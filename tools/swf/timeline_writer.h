@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/swf/sound_writer.h"
 #include "tools/swf/swf_types.h"
 
 namespace vd::swf {
@@ -51,7 +52,13 @@ class Timeline {
   void remove(int depth);                             // RemoveObject2
   void removeFirstKind(std::uint16_t id, int depth);  // RemoveObject
   void label(const std::string& name);
-  void act(const Actions& actions);  // DoAction
+  void act(const Actions& actions);                                      // DoAction
+  void startSound(std::uint16_t id, const SoundInfo& info = {});         // StartSound
+  void startSound(const std::string& name, const SoundInfo& info = {});  // StartSound2
+  void streamHead(const Bytes& head);                                    // SoundStreamHead2
+  void streamBlock(const Bytes& block);                                  // SoundStreamBlock
+  // The stream's head, then each block in a frame of its own (a ShowFrame after each).
+  void streamedFrames(const StreamSound& stream);
   void showFrame(int count = 1);
   void tag(std::uint16_t code, const Bytes& body);
 
