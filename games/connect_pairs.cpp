@@ -1,5 +1,6 @@
 #include "games/connect_pairs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,8 +19,15 @@ namespace {
 
 constexpr Colour arrowGreen = rgb(0, 128, 0);
 
+// The work table is shared by the games: what another game left in it is read only within the
+// rows and fields of connect-the-pairs.
 int pointCount(const TForm1& form) {
-  return form.workTable.rows[0][pairs::countField];
+  return std::clamp(form.workTable.rows[0][pairs::countField], 0, pairs::maxPoints);
+}
+
+int predecessorCount(TForm1& form, int point) {
+  return std::clamp(form.workTable.at(point, pairs::predecessorCountField), 0,
+                    pairs::maxPredecessors);
 }
 
 int& pairStart(TForm1& form) {
@@ -31,7 +39,7 @@ Point pointCentre(TForm1& form, int k) {
 }
 
 bool isPredecessor(TForm1& form, int start, int end) {
-  const int n = form.workTable.at(end, pairs::predecessorCountField);
+  const int n = predecessorCount(form, end);
   for (int i = 0; i < n; ++i) {
     if (form.workTable.at(end, pairs::firstPredecessorField + i) == start) return true;
   }
@@ -177,7 +185,7 @@ void drawConnection(TForm1& form, int a, int b) {
 void showPairSolution(TForm1& form) {
   const int count = pointCount(form);
   for (int q = 1; q <= count; ++q) {
-    const int n = form.workTable.at(q, pairs::predecessorCountField);
+    const int n = predecessorCount(form, q);
     for (int i = 0; i < n; ++i) {
       drawConnection(form, form.workTable.at(q, pairs::firstPredecessorField + i), q);
     }

@@ -132,6 +132,18 @@ TEST(ConnectPairs, TheSolutionDrawsEveryRightArrowIntoPruh1) {
   EXPECT_EQ(target->pixel(5, 5), white);  // connection pictures come only with the pupil's pairs
 }
 
+// The work table is shared by the games: another game may have left counts in it that are no
+// count of points or predecessors.
+TEST(ConnectPairs, TheSolutionStaysWithinTheTableWhateverAnotherGameLeftInIt) {
+  PairGame game;
+  WorkTable& t = game.p.form().workTable;
+  t.rows[0][0] = 700;
+  t.rows[1][2] = 40;
+  game.p.run("spravnepropojeni");
+  EXPECT_TRUE(game.p.messages().empty());
+  EXPECT_EQ(game.arrows(), (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 4}}));
+}
+
 TEST(ConnectPairs, ABadLineIsReportedAndThePointsBeforeItStayPlayable) {
   PairGame game("1:Tráva:100,100:\r\n2:Zajíc:400,100:1\r\n3:Liška:100\r\n");
   ASSERT_EQ(game.p.messages().size(), 1u);

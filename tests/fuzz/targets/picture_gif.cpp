@@ -1,0 +1,6 @@
+// The gif decoder through the media store's picture entry.
+#include "tests/fuzz/targets/picture.h"
+
+VERIDANE_FUZZ_TARGET(picture_gif) {
+  vd::fuzz::loadPictureFile(data, "obr/p.gif");
+}

@@ -1,0 +1,6 @@
+// The jpeg decoder through the media store's picture entry.
+#include "tests/fuzz/targets/picture.h"
+
+VERIDANE_FUZZ_TARGET(picture_jpeg) {
+  vd::fuzz::loadPictureFile(data, "obr/p.jpg");
+}
