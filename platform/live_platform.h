@@ -29,8 +29,12 @@ class LivePlatform : public Platform {
   // The host ends the press that a move by the window system took over.
   std::function<void()> systemMoveStarted;
 
+ protected:
+  void idleWorkArrived() override;
+
  private:
   QWidget* dialogParent() const;
+  bool idleStepQueued_ = false;
 };
 
 }  // namespace vd
