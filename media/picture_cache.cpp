@@ -41,6 +41,12 @@ void PictureCache::clear() {
   held_ = 0;
 }
 
+std::vector<std::shared_ptr<const DecodedPicture>> PictureCache::pictures() const {
+  std::vector<std::shared_ptr<const DecodedPicture>> all;
+  for (const Entry& entry : entries_) all.push_back(entry.picture);
+  return all;
+}
+
 void PictureCache::dropBeyondBound() {
   while (held_ > bound_ && !entries_.empty()) drop(std::prev(entries_.end()));
 }

@@ -48,6 +48,8 @@ class PictureCache {
   bool holds(const std::string& key) const { return index_.contains(key); }
   void put(const std::string& key, std::shared_ptr<const DecodedPicture> picture);
   void clear();
+  // Every picture held, the most recently used first.
+  std::vector<std::shared_ptr<const DecodedPicture>> pictures() const;
 
  private:
   struct Entry {

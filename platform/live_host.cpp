@@ -190,7 +190,7 @@ class HostWidget : public QWidget {
   }
 
   void everyFrame() {
-    if (window_.animating()) update();
+    for (const Rect& r : window_.animatedAreas()) update(r.left, r.top, r.width(), r.height());
     syncWindowState();
     updateCursor();
   }
