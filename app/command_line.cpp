@@ -33,6 +33,13 @@ bool readScrambling(Options& o, const std::string& v) {
   return o.scrambling.has_value();
 }
 
+bool readPictureCache(Options& o, const std::string& v) {
+  const auto n = parseInteger(v);
+  if (!n || *n < 0) return false;
+  o.pictureCacheMb = static_cast<std::size_t>(*n);
+  return true;
+}
+
 struct Flag {
   std::string_view name;
   bool takesValue;
@@ -49,6 +56,7 @@ const Flag flags[] = {
     {"--clock", true, readClock},
     {"--script", true, [](Options& o, const std::string& v) { return o.script = v, true; }},
     {"--scrambling", true, readScrambling},
+    {"--picture-cache", true, readPictureCache},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -90,7 +98,8 @@ std::string usageText() {
          "  --scrambling B,S,L    the title's scrambling constants: moved block of pictures, byte\n"
          "                        shift of other files, line shift of the document (default: "
          "ours,\n"
-         "                        or those found from the title's files)\n";
+         "                        or those found from the title's files)\n"
+         "  --picture-cache MB    memory kept for decoded pictures (default 128)\n";
 }
 
 }  // namespace vd

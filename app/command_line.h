@@ -20,6 +20,8 @@ struct Options {
   std::optional<std::string> script;       // --script FILE ("-" for standard input)
   // --scrambling BLOCK,SHIFT,LINESHIFT: the title's scrambling constants, given by hand
   std::optional<ScramblingConstants> scrambling;
+  // --picture-cache MB: how much memory decoded pictures may keep (default 128)
+  std::optional<std::size_t> pictureCacheMb;
 };
 
 struct ParsedCommandLine {

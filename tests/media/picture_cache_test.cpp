@@ -5,6 +5,7 @@
 #include "media/scrambling.h"
 #include "media/tbuffik.h"
 #include "platform/platform.h"
+#include "platform/player_error.h"
 #include "tests/media/picture_encoders.h"
 #include "tests/support/fixture_title.h"
 #include "tools/demo_title/picture_encoders.h"
