@@ -36,7 +36,6 @@ using bench::medianCpuMs;
 constexpr int stressLines = 20000;
 constexpr double mb = 1024.0 * 1024.0;
 
-
 vd::Rect unite(const vd::Rect& a, const vd::Rect& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
@@ -83,7 +82,7 @@ SwitchFigures pageSwitches(Player& player, int repeats) {
   SwitchFigures f;
   double player_ = 0, floor_ = 0, worstSeen = 0, worstReachable = 0;
   int meeting = 0, pages = 0;
-  std::string worstPage;
+  std::string worstPage, worstSeenPage, outside;
   for (int page = 1; page <= player.pageCount(); ++page) {
     const double ms = medianCpuMs(
         repeats, [&] { player.cache().clear(); }, [&] { player.show(page); });
@@ -92,9 +91,17 @@ SwitchFigures pageSwitches(Player& player, int repeats) {
     player_ += ms;
     floor_ += floor;
     ++pages;
-    if (ms <= 1.25 * floor + 1.0) ++meeting;
-    worstSeen = std::max(worstSeen, medianCpuMs(
-                                        repeats, [] {}, [&] { player.show(page); }));
+    if (ms <= 1.25 * floor + 1.0) {
+      ++meeting;
+    } else {
+      outside += " " + player.form.document->pageNames[page];
+    }
+    const double again = medianCpuMs(
+        repeats, [] {}, [&] { player.show(page); });
+    if (again > worstSeen) {
+      worstSeen = again;
+      worstSeenPage = player.form.document->pageNames[page];
+    }
     const auto reachable = vd::pagesReachableFrom(*player.form.document, page);
     if (!reachable.empty()) {
       const double r = medianCpuMs(
@@ -120,7 +127,8 @@ SwitchFigures pageSwitches(Player& player, int repeats) {
                     "<= 1.25 x floor + 1 ms per page",
                     meeting == pages,
                     std::to_string(meeting) + " of " + std::to_string(pages) +
-                        " pages within the goal; player and floor are sums over the pages"};
+                        " pages within the goal (outside:" + outside +
+                        "); player and floor are sums over the pages"};
   f.seen = Figure{"switch to a page seen before (worst page)",
                   worstSeen,
                   0,
@@ -128,7 +136,7 @@ SwitchFigures pageSwitches(Player& player, int repeats) {
                   repeats,
                   "<= 2 ms",
                   worstSeen <= 2.0,
-                  ""};
+                  "page " + worstSeenPage};
   f.reachable = Figure{"switch to a page reachable by ns (worst)",
                        worstReachable,
                        0,
