@@ -91,6 +91,7 @@ Bitmap decodeJpeg(std::span<const std::uint8_t> bytes) {
   std::vector<JSAMPLE> cmykRow;
   if (!readJpeg(info, errors, bytes, out, cmykRow))
     throw playerError("Neplatný nebo poškozený obrázek JPEG.");
+  out.markOpaque();
   return out;
 }
 

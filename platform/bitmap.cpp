@@ -28,6 +28,7 @@ bool Bitmap::resize(int width, int height) {
   }
   width_ = width;
   height_ = height;
+  knownOpaque_ = false;
   pixels_ =
       pixelCount() > 0 ? std::make_shared_for_overwrite<std::uint32_t[]>(pixelCount()) : nullptr;
   return pixels_ != nullptr;

@@ -49,6 +49,10 @@ class Bitmap {
   }
   std::uint32_t* data() { return writable(); }
   const std::uint32_t* data() const { return pixels_.get(); }
+  // Whether every pixel is known to have alpha 255 (as a decoder of opaque pictures marks its
+  // result); any non-const access to the pixels forgets it.
+  bool knownOpaque() const { return knownOpaque_; }
+  void markOpaque() { knownOpaque_ = true; }
   // The bytes the pixels take.
   std::size_t byteSize() const { return pixelCount() * sizeof(std::uint32_t); }
 
@@ -59,6 +63,7 @@ class Bitmap {
   std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * height_; }
   // The pixels for writing, no longer shared with any copy.
   std::uint32_t* writable() {
+    knownOpaque_ = false;
     if (pixels_.use_count() > 1) unshare();
     return pixels_.get();
   }
@@ -67,6 +72,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   std::shared_ptr<std::uint32_t[]> pixels_;
+  bool knownOpaque_ = false;
 };
 
 std::uint32_t argbOf(Colour c, int alpha = 255);

@@ -42,6 +42,7 @@ bool coversWhole(const CanvasState& c, Rect place) {
 }
 
 bool allOpaque(const Bitmap& picture) {
+  if (picture.knownOpaque()) return true;
   const std::uint32_t* pixels = picture.data();
   const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
   return std::all_of(pixels, pixels + count, [](std::uint32_t p) { return p >= 0xff000000u; });
