@@ -43,6 +43,13 @@ bool readScale(Options& o, const std::string& v) {
   return false;
 }
 
+bool readPictureCache(Options& o, const std::string& v) {
+  const auto n = parseInteger(v);
+  if (!n || *n < 0) return false;
+  o.pictureCacheMb = static_cast<std::size_t>(*n);
+  return true;
+}
+
 struct Flag {
   std::string_view name;
   bool takesValue;
@@ -65,6 +72,7 @@ const Flag flags[] = {
      [](Options& o, const std::string&) { return o.screen.fullScreen = true, true; }},
     {"--check", false, [](Options& o, const std::string&) { return o.check = true, true; }},
     {"--json", false, [](Options& o, const std::string&) { return o.json = true, true; }},
+    {"--picture-cache", true, readPictureCache},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -100,7 +108,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string usageText() {
   return "usage: veridane [--title DIR] [--scale fit|1|2|3] [--fullscreen] [--mute]\n"
-         "                [--render-pages OUTDIR] [--scrambling B,S,L]\n"
+         "                [--render-pages OUTDIR] [--scrambling B,S,L] [--picture-cache MB]\n"
          "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
          "       veridane --check [--title DIR] [--json]\n"
          "  --title DIR           play the title in DIR (default: the program's directory)\n"
@@ -118,7 +126,8 @@ std::string usageText() {
          "  --scrambling B,S,L    the title's scrambling constants: moved block of pictures, byte\n"
          "                        shift of other files, line shift of the document (default: "
          "ours,\n"
-         "                        or those found from the title's files)\n";
+         "                        or those found from the title's files)\n"
+         "  --picture-cache MB    memory kept for decoded pictures (default 128)\n";
 }
 
 }  // namespace vd

@@ -26,6 +26,8 @@ struct Options {
   ScreenOptions screen;
   bool check = false;  // --check: check the title for authors instead of playing it
   bool json = false;   // --json: the check's report as JSON
+  // --picture-cache MB: how much memory decoded pictures may keep (default 128)
+  std::optional<std::size_t> pictureCacheMb;
 };
 
 struct ParsedCommandLine {

@@ -10,6 +10,7 @@
 #include "app/player_entry_points.h"
 #include "app/script_runner.h"
 #include "app/title_check_report.h"
+#include "media/tbuffik.h"
 #include "page/form.h"
 #include "platform/font.h"
 #include "platform/gui.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     std::cerr << "veridane: " << vd::cp1250ToUtf8(message) << "\n";
     return 1;
   }
+  if (options.pictureCacheMb) form.media->pictures.setByteBound(*options.pictureCacheMb << 20);
   if (options.headless) {
     return runHeadless(form, static_cast<vd::HeadlessPlatform&>(*platform), options);
   }

@@ -79,7 +79,8 @@ int delayMs(int hundredths) {
 // Composes the frames one after the other onto the logical screen.
 class Composer {
  public:
-  explicit Composer(GifFileType& gif) : gif_(gif), canvas_(gif.SWidth, gif.SHeight) {
+  explicit Composer(GifFileType& gif) : gif_(gif) {
+    canvas_.setSizeForOverwrite(gif.SWidth, gif.SHeight);
     std::fill_n(canvas_.data(), static_cast<std::size_t>(gif.SWidth) * gif.SHeight, transparent);
   }
 
@@ -97,14 +98,26 @@ class Composer {
   }
 
  private:
+  // The part of the image's rectangle that lies on the logical screen: rows and columns in
+  // screen coordinates.
+  Rect onScreen(const GifImageDesc& desc) const {
+    return intersection(Rect{desc.Left, desc.Top, desc.Left + desc.Width, desc.Top + desc.Height},
+                        Rect{0, 0, canvas_.width(), canvas_.height()});
+  }
+
   void draw(const SavedImage& image, int transparentIndex) {
     const GifImageDesc& desc = image.ImageDesc;
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif_.SColorMap;
-    for (int y = 0; y < desc.Height; ++y) {
-      for (int x = 0; x < desc.Width; ++x) {
-        const int index = image.RasterBits[static_cast<std::size_t>(y) * desc.Width + x];
-        if (index != transparentIndex)
-          canvas_.setArgb(desc.Left + x, desc.Top + y, colourOf(map, index));
+    std::uint32_t palette[256];
+    for (int i = 0; i < 256; ++i) palette[i] = colourOf(map, i);
+    const Rect r = onScreen(desc);
+    for (int y = r.top; y < r.bottom; ++y) {
+      const GifByteType* in = image.RasterBits +
+                              static_cast<std::size_t>(y - desc.Top) * desc.Width +
+                              (r.left - desc.Left);
+      std::uint32_t* out = canvas_.row(y) + r.left;
+      for (int x = 0; x < r.width(); ++x) {
+        if (in[x] != transparentIndex) out[x] = palette[in[x]];
       }
     }
   }
@@ -116,8 +129,9 @@ class Composer {
   }
 
   void clear(const GifImageDesc& desc) {
-    for (int y = desc.Top; y < desc.Top + desc.Height; ++y)
-      for (int x = desc.Left; x < desc.Left + desc.Width; ++x) canvas_.setArgb(x, y, transparent);
+    const Rect r = onScreen(desc);
+    for (int y = r.top; y < r.bottom; ++y)
+      std::fill(canvas_.row(y) + r.left, canvas_.row(y) + r.right, transparent);
   }
 
   GifFileType& gif_;

@@ -59,7 +59,8 @@ bool readJpeg(jpeg_decompress_struct& info, ErrorManager& errors,
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : pixelLayout;
   jpeg_start_decompress(&info);
-  out.setSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  out.setSizeForOverwrite(static_cast<int>(info.output_width),
+                          static_cast<int>(info.output_height));
   cmykRow.resize(cmyk ? static_cast<std::size_t>(info.output_width) * 4 : 0);
   while (info.output_scanline < info.output_height) {
     std::uint32_t* target = out.row(static_cast<int>(info.output_scanline));
@@ -90,6 +91,7 @@ Bitmap decodeJpeg(std::span<const std::uint8_t> bytes) {
   std::vector<JSAMPLE> cmykRow;
   if (!readJpeg(info, errors, bytes, out, cmykRow))
     throw playerError("Neplatný nebo poškozený obrázek JPEG.");
+  out.markOpaque();
   return out;
 }
 

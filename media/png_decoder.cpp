@@ -36,7 +36,8 @@ Bitmap decodePng(std::span<const std::uint8_t> bytes) {
       static_cast<long long>(image.width) * image.height > maxPicturePixels)
     throw badPng();
   image.format = pixelLayout;
-  Bitmap out(static_cast<int>(image.width), static_cast<int>(image.height));
+  Bitmap out;
+  out.setSizeForOverwrite(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) throw badPng();
   return out;
 }

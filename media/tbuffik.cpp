@@ -59,7 +59,21 @@ ByteStream readFile(const fs::path& path, std::string_view nameAsWritten,
     throw PlayerError(utf8ToCp1250("Soubor nelze otevřít: ") + messageFileName(nameAsWritten) +
                       utf8ToCp1250(" (složka titulu: ") + directoryText(programDir) + ")");
   }
-  return ByteStream(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  ByteStream bytes(fs::file_size(path, error));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  // A file that grew since its size was taken is read to its end.
+  bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return bytes;
+}
+
+// Which decoders a lower-cased picture name calls for, as a suffix of its cache key.
+std::string decodersOf(std::string_view lower) {
+  std::string which = "|";
+  for (std::string_view ending : {".bmp", ".jpg", ".jpeg", ".gif", ".png"}) {
+    which += contains(lower, ending) ? '1' : '0';
+  }
+  return which;
 }
 
 // The first frame of a GIF over the dark grey that its transparent pixels show.
@@ -96,8 +110,7 @@ void Tbuffik::loadMedia(std::string_view name, const TextTest& test) {
 bool Tbuffik::restoreMedia(std::string_view path, ByteStream& stream, const TextTest& test) {
   if (path.empty()) return true;
   const std::string lower = lowerCase(path);
-  if (stream.size() > largeFileSize)
-    platform_.messageBox("Pozor velky soubor: " + lower + " : " + std::to_string(stream.size()));
+  if (stream.size() > largeFileSize) announceLargeFile(path, stream.size());
   if (!endsWithTrailer(stream)) return true;
   const std::span<const std::uint8_t> scrambled(stream.data(),
                                                 stream.size() - scrambling::trailer.size());
@@ -114,26 +127,102 @@ bool Tbuffik::restoreMedia(std::string_view path, ByteStream& stream, const Text
   return true;
 }
 
-void Tbuffik::loadPicture(std::string_view name) {
-  const std::string lower = lowerCase(name);
-  loadMedia(name);
-  workBitmap = Bitmap();
+// A picture's bytes as read (from the file, or from the stream cache), with its cache key.
+struct Tbuffik::PictureFile {
+  MediaName media;
+  std::string key;
+  std::shared_ptr<const ByteStream> bytes;
+  bool fromStreamCache = false;
+};
+
+Tbuffik::PictureFile Tbuffik::readPictureFile(std::string_view name) {
+  PictureFile file{splitName(name), {}, {}, false};
+  const auto cached = std::find(cacheKeys.begin(), cacheKeys.end(), file.media.key);
+  file.fromStreamCache = cached != cacheKeys.end();
+  const fs::path path = resolveMediaPath(programDir_, file.media.key);
+  file.key = path.string() + decodersOf(lowerCase(name));
+  file.bytes = std::make_shared<const ByteStream>(
+      file.fromStreamCache ? cacheStreams[cached - cacheKeys.begin()]
+                           : readFile(path, file.media.written, programDir_));
+  return file;
+}
+
+void Tbuffik::usePicture(const DecodedPicture& picture) {
+  workBitmap = picture.bitmap;
+  if (picture.gif) gifImage = picture.gif;
+  if (picture.png) pngImage = picture.png;
+}
+
+void Tbuffik::announceLargeFile(std::string_view path, std::size_t size) {
+  platform_.messageBox("Pozor velky soubor: " + lowerCase(path) + " : " + std::to_string(size));
+}
+
+std::shared_ptr<const DecodedPicture> Tbuffik::decodePicture(const PictureFile& file,
+                                                             ByteStream restored) const {
+  auto picture = std::make_shared<DecodedPicture>();
+  picture->source = file.bytes;
+  picture->restored = restored == *file.bytes
+                          ? file.bytes
+                          : std::make_shared<const ByteStream>(std::move(restored));
+  const ByteStream& bytes = *picture->restored;
+  const std::string lower = lowerCase(file.media.written);
   try {
-    if (contains(lower, ".bmp")) workBitmap = decodeBmp(workStream);
-    if (contains(lower, ".jpg") || contains(lower, ".jpeg")) workBitmap = decodeJpeg(workStream);
+    if (contains(lower, ".bmp")) picture->bitmap = decodeBmp(bytes);
+    if (contains(lower, ".jpg") || contains(lower, ".jpeg")) picture->bitmap = decodeJpeg(bytes);
     if (contains(lower, ".gif")) {
-      workBitmap = Bitmap();
-      gifImage = decodeGif(workStream);
-      workBitmap = flattenFirstFrame(*gifImage);
+      picture->gif = decodeGif(bytes);
+      picture->bitmap = flattenFirstFrame(*picture->gif);
     }
     if (contains(lower, ".png")) {
-      workBitmap = Bitmap();
-      pngImage = decodePng(workStream);
-      workBitmap = Bitmap(pngImage->width(), pngImage->height());
+      picture->png = decodePng(bytes);
+      picture->bitmap = Bitmap(picture->png->width(), picture->png->height());
     }
   } catch (const PlayerError& error) {
     throw PlayerError(utf8ToCp1250("Obrázek nelze přečíst: ") +
-                      messageFileName(splitName(name).written) + ". " + error.what());
+                      messageFileName(file.media.written) + ". " + error.what());
+  }
+  return picture;
+}
+
+void Tbuffik::loadPicture(std::string_view name) {
+  const PictureFile file = readPictureFile(name);
+  auto picture = pictures.find(file.key, *file.bytes);
+  if (picture) {
+    workStream = *picture->restored;
+    if (!file.fromStreamCache && file.bytes->size() > largeFileSize)
+      announceLargeFile(directoryText(programDir_) + file.media.key, file.bytes->size());
+  } else {
+    workStream = *file.bytes;
+    if (!file.fromStreamCache &&
+        !restoreMedia(directoryText(programDir_) + file.media.key, workStream))
+      throw PlayerError(utf8ToCp1250("Soubor nelze přečíst: ") +
+                        messageFileName(file.media.written));
+  }
+  if (file.media.cached && !file.fromStreamCache) {
+    cacheKeys.push_back(file.media.key);
+    cacheStreams.push_back(workStream);
+  }
+  if (!picture) {
+    workBitmap = Bitmap();
+    picture = decodePicture(file, workStream);
+    pictures.put(file.key, picture);
+  }
+  usePicture(*picture);
+}
+
+void Tbuffik::preparePicture(std::string_view name) {
+  try {
+    const PictureFile file = readPictureFile(name);
+    if (pictures.find(file.key, *file.bytes) || file.bytes->size() > largeFileSize) return;
+    ByteStream restored = *file.bytes;
+    if (!file.fromStreamCache && endsWithTrailer(restored)) {
+      // Restoring must not be the first to settle the title's constants.
+      if (!titleScrambling.blockLength.settled() || !titleScrambling.byteShift.settled()) return;
+      if (!restoreMedia(directoryText(programDir_) + file.media.key, restored)) return;
+    }
+    pictures.put(file.key, decodePicture(file, std::move(restored)));
+  } catch (const std::exception&) {
+    // Left for loadPicture to report when the picture is needed.
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/picture_cache.h"
 #include "media/title_scrambling.h"
 #include "platform/bitmap.h"
 #include "platform/gif_animation.h"
@@ -15,8 +16,6 @@
 namespace vd {
 
 class Platform;
-
-using ByteStream = std::vector<std::uint8_t>;
 
 // The media store: every file the player reads goes through it. Names are relative to the
 // program directory; "buffer:" in front asks for caching.
@@ -40,8 +39,14 @@ class Tbuffik {
   // into a text passing `test`, raises a PlayerError naming the file.
   void loadMedia(std::string_view name, const TextTest& test = isPlausibleText);
   // loadMedia, then decoding by the name's extension into workBitmap (and gifImage or pngImage).
-  // An undecodable picture raises a PlayerError naming the file.
+  // An undecodable picture raises a PlayerError naming the file. A picture decoded before from
+  // the same bytes comes from `pictures` instead of being decoded again.
   void loadPicture(std::string_view name);
+  // Decodes the picture into `pictures` ahead of its use, changing nothing else: a picture that
+  // cannot be read, that would need a message or a search for the title's constants is left to
+  // loadPicture.
+  void preparePicture(std::string_view name);
+  PictureCache pictures;
   // Restores a loaded file in place (the path, lower-cased, decides how) with the title's
   // constants, looking for them first when this file is the first to show them; files of more
   // than 3000000 bytes are announced in a message box first. Restoring works in the stream
@@ -56,6 +61,12 @@ class Tbuffik {
   std::string_view workText() const;
 
  private:
+  struct PictureFile;
+  PictureFile readPictureFile(std::string_view name);
+  void usePicture(const DecodedPicture& picture);
+  std::shared_ptr<const DecodedPicture> decodePicture(const PictureFile& file,
+                                                      ByteStream restored) const;
+  void announceLargeFile(std::string_view path, std::size_t size);
   Platform& platform_;
   std::filesystem::path programDir_;
 };

@@ -6,6 +6,7 @@
 #include "page/element_builder.h"
 #include "page/form.h"
 #include "page/form_handlers.h"
+#include "page/page_preparation.h"
 #include "page/tstrana.h"
 #include "platform/text_encoding.h"
 
@@ -45,6 +46,7 @@ void showPage(TForm1& form, std::string_view pageName, int pageNumber) {
   }
   addMoveBar(form);
   form.window.setEnabled(true);
+  preparePagesReachableFromCurrent(form);
 }
 
 }  // namespace vd

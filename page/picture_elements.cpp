@@ -33,10 +33,12 @@ void cutFromBackground(TForm1& form, const LineReader& line) {
   const int x = pos[0], y = pos[1], w = size[0], h = size[1];
   Bitmap& background = form.Image1->bitmap();
   Bitmap& work = form.media->workBitmap;
-  work.setSize(w, h);
+  work.setSizeForOverwrite(w, h);
   Canvas(work).copyRect(Rect{0, 0, w, h}, background, Rect{x, y, x + w, y + h});
-  const Bitmap source = background;
-  Canvas(background).copyRect(Rect{x, y, x + w, y + h}, source, Rect{294, 99, 294 + w, 99 + h});
+  Bitmap patch;
+  patch.setSizeForOverwrite(w, h);
+  Canvas(patch).copyRect(Rect{0, 0, w, h}, background, Rect{294, 99, 294 + w, 99 + h});
+  Canvas(background).copyRect(Rect{x, y, x + w, y + h}, patch, Rect{0, 0, w, h});
 }
 
 // Makes the colour of the top-left pixel of the control's bitmap transparent.

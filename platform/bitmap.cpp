@@ -17,7 +17,7 @@ Colour colourOfArgb(std::uint32_t argb) {
   return rgb((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff);
 }
 
-void Bitmap::setSize(int width, int height) {
+bool Bitmap::resize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width > maxSide || height > maxSide || static_cast<long long>(width) * height > maxPixels) {
@@ -28,7 +28,30 @@ void Bitmap::setSize(int width, int height) {
   }
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xffffffffu);
+  knownOpaque_ = false;
+  pixels_ =
+      pixelCount() > 0 ? std::make_shared_for_overwrite<std::uint32_t[]>(pixelCount()) : nullptr;
+  return pixels_ != nullptr;
+}
+
+void Bitmap::setSize(int width, int height) {
+  if (resize(width, height)) std::fill_n(pixels_.get(), pixelCount(), 0xffffffffu);
+}
+
+void Bitmap::setSizeForOverwrite(int width, int height) {
+  resize(width, height);
+}
+
+void Bitmap::unshare() {
+  auto own = std::make_shared_for_overwrite<std::uint32_t[]>(pixelCount());
+  std::copy_n(pixels_.get(), pixelCount(), own.get());
+  pixels_ = std::move(own);
+}
+
+bool operator==(const Bitmap& a, const Bitmap& b) {
+  return a.width_ == b.width_ && a.height_ == b.height_ &&
+         (a.pixels_ == b.pixels_ ||
+          std::equal(a.pixels_.get(), a.pixels_.get() + a.pixelCount(), b.pixels_.get()));
 }
 
 Colour Bitmap::colour(int x, int y) const {
@@ -41,7 +64,7 @@ void Bitmap::setColour(int x, int y, Colour c) {
 
 void Bitmap::setAlpha(int x, int y, int a) {
   if (!inside(x, y)) return;
-  auto& p = pixels_[index(x, y)];
+  auto& p = writable()[index(x, y)];
   p = (p & 0x00ffffffu) | (static_cast<std::uint32_t>(a & 0xff) << 24);
 }
 

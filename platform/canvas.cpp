@@ -17,29 +17,75 @@ const Bitmap& readableSource(const Bitmap& picture, const Bitmap& target, Bitmap
   return copy;
 }
 
+// Copies `src` into the area `r` of `target`, the target pixel (x, y) taking the source pixel
+// (x + shift.x, y + shift.y); source pixels outside the source are 0.
+void copyUnscaled(Bitmap& target, Rect r, const Bitmap& src, Point shift) {
+  const int inLeft = std::clamp(-shift.x, r.left, r.right);
+  const int inRight = std::clamp(src.width() - shift.x, inLeft, r.right);
+  for (int ty = r.top; ty < r.bottom; ++ty) {
+    std::uint32_t* out = target.row(ty);
+    const int sy = ty + shift.y;
+    if (sy < 0 || sy >= src.height()) {
+      std::fill(out + r.left, out + r.right, 0u);
+      continue;
+    }
+    std::fill(out + r.left, out + inLeft, 0u);
+    std::copy(src.row(sy) + inLeft + shift.x, src.row(sy) + inRight + shift.x, out + inLeft);
+    std::fill(out + inRight, out + r.right, 0u);
+  }
+}
+
+// Whether a picture at `place` covers every pixel of the target, with no clip narrowing it.
+bool coversWhole(const CanvasState& c, Rect place) {
+  const Rect whole{0, 0, c.target.width(), c.target.height()};
+  return place == whole && c.area() == whole;
+}
+
+bool allOpaque(const Bitmap& picture) {
+  if (picture.knownOpaque()) return true;
+  const std::uint32_t* pixels = picture.data();
+  const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
+  return std::all_of(pixels, pixels + count, [](std::uint32_t p) { return p >= 0xff000000u; });
+}
+
+// One row of a picture onto one row of the target, `n` pixels.
+void drawRow(std::uint32_t* out, const std::uint32_t* in, int n, PictureMode mode, Colour key) {
+  switch (mode) {
+    case PictureMode::blend:
+      for (int i = 0; i < n; ++i) {
+        const std::uint32_t alpha = in[i] >> 24;
+        if (alpha == 255) {
+          out[i] = in[i];
+        } else if (alpha != 0) {
+          out[i] = blendOver(out[i], in[i]);
+        }
+      }
+      break;
+    case PictureMode::opaque:
+      for (int i = 0; i < n; ++i) out[i] = in[i] | 0xff000000u;
+      break;
+    case PictureMode::colourKey:
+      for (int i = 0; i < n; ++i) {
+        if (colourOfArgb(in[i]) != key) out[i] = in[i] | 0xff000000u;
+      }
+      break;
+  }
+}
+
 void drawPicture(CanvasState& c, int x, int y, const Bitmap& picture, PictureMode mode,
                  Colour key) {
   Bitmap copy;
   const Bitmap& src = readableSource(picture, c.target, copy);
   const Rect place = c.toTarget(Rect{x, y, x + src.width(), y + src.height()});
   const Rect r = intersection(place, c.area());
+  if (r.empty()) return;
+  if (mode != PictureMode::colourKey && coversWhole(c, place) && allOpaque(src)) {
+    c.target = src;  // the same pixels: shared instead of copied
+    return;
+  }
   for (int ty = r.top; ty < r.bottom; ++ty) {
-    const std::uint32_t* in = src.row(ty - place.top);
-    std::uint32_t* out = c.target.row(ty);
-    for (int tx = r.left; tx < r.right; ++tx) {
-      const std::uint32_t s = in[tx - place.left];
-      switch (mode) {
-        case PictureMode::blend:
-          out[tx] = blendOver(out[tx], s);
-          break;
-        case PictureMode::opaque:
-          out[tx] = s | 0xff000000u;
-          break;
-        case PictureMode::colourKey:
-          if (colourOfArgb(s) != key) out[tx] = s | 0xff000000u;
-          break;
-      }
-    }
+    drawRow(c.target.row(ty) + r.left, src.row(ty - place.top) + (r.left - place.left), r.width(),
+            mode, key);
   }
 }
 
@@ -98,6 +144,11 @@ void Canvas::copyRect(Rect dest, const Bitmap& picture, Rect source) {
   const Bitmap& src = readableSource(picture, impl_->target, copy);
   const Rect place = impl_->toTarget(dest);
   const Rect r = intersection(place, impl_->area());
+  if (r.empty()) return;
+  if (dest.width() == source.width() && dest.height() == source.height()) {
+    copyUnscaled(impl_->target, r, src, Point{source.left - place.left, source.top - place.top});
+    return;
+  }
   const long long dw = dest.width(), dh = dest.height();
   const long long sw = source.width(), sh = source.height();
   for (int ty = r.top; ty < r.bottom; ++ty) {

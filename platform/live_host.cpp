@@ -91,9 +91,7 @@ class HostWidget : public QWidget {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::StrongFocus);
     window_.onInvalidate = [this] { update(); };
-    window_.onInvalidateArea = [this](Rect r) {
-      update(qRectOf(pageView().toScreen(grown(r, smoothMargin()))));
-    };
+    window_.onInvalidateArea = [this](Rect r) { updatePageArea(r); };
     platform_.scheduler().onChanged = [this] { armScheduler(); };
     if (auto* live = dynamic_cast<LivePlatform*>(&platform_)) {
       desktop_ = live->desktopFit();
@@ -343,8 +341,11 @@ class HostWidget : public QWidget {
     tickTimer_.start(static_cast<int>(std::min<long long>(delay, INT_MAX)));
   }
 
+  // Repaints what shows a rectangle of the page (page pixels), at the window's scale.
+  void updatePageArea(Rect r) { update(qRectOf(pageView().toScreen(grown(r, smoothMargin())))); }
+
   void everyFrame() {
-    if (window_.animating()) update();
+    for (const Rect& r : window_.animatedAreas()) updatePageArea(r);
     syncWindowState();
     updateCursor();
   }

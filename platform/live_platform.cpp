@@ -143,6 +143,17 @@ void LivePlatform::post(std::function<void()> fn) {
   QTimer::singleShot(0, qApp, [this, fn = std::move(fn)] { runEntry(fn); });
 }
 
+// One step at a time, each after the events waiting by then, so input is never held up by more
+// than one step.
+void LivePlatform::idleWorkArrived() {
+  if (idleStepQueued_) return;
+  idleStepQueued_ = true;
+  QTimer::singleShot(0, qApp, [this] {
+    idleStepQueued_ = false;
+    if (idleStep()) idleWorkArrived();
+  });
+}
+
 std::unique_ptr<Platform> makeLivePlatform(const ScreenOptions& screenOptions) {
   return std::make_unique<LivePlatform>(screenOptions);
 }

@@ -38,11 +38,13 @@ class LivePlatform : public Platform {
 
  protected:
   std::unique_ptr<AudioSink> openAudioDevice() override;
+  void idleWorkArrived() override;
 
  private:
   QWidget* dialogParent() const;
   ScreenOptions screenOptions_;
   std::optional<DesktopFit> desktopFit_;
+  bool idleStepQueued_ = false;
 };
 
 }  // namespace vd

@@ -22,6 +22,22 @@ Rect Platform::desktopArea() {
   return Rect{0, 0, screen.width, screen.height};
 }
 
+void Platform::setIdleWork(std::function<bool()> step) {
+  idleWork_ = std::move(step);
+  if (idleWork_) idleWorkArrived();
+}
+
+bool Platform::idleStep() {
+  if (!idleWork_) return false;
+  if (!idleWork_()) idleWork_ = nullptr;
+  return idleWork_ != nullptr;
+}
+
+void Platform::finishIdleWork() {
+  while (idleStep()) {
+  }
+}
+
 void Platform::runEntry(const std::function<void()>& fn) {
   try {
     fn();
@@ -95,6 +111,7 @@ void HeadlessPlatform::runPosted() {
 void HeadlessPlatform::advance(long long ms) {
   const long long target = clock().nowMs() + std::max(ms, 0LL);
   runPosted();
+  if (ms > 0) finishIdleWork();
   for (;;) {
     const auto due = scheduler().nextDue();
     if (!due || *due > target) break;

@@ -66,6 +66,14 @@ class Platform {
   // Runs `fn` after the event or tick being handled has finished (as a posted message would).
   virtual void post(std::function<void()> fn) = 0;
 
+  // Work for the time nothing else waits (decoding what may be needed next): each call of `step`
+  // does a small part and says whether more remains. It replaces the idle work set before. A
+  // live run does it between events; a headless run does it while time passes (`advance`), so
+  // that a script's outcome does not depend on real time.
+  void setIdleWork(std::function<bool()> step);
+  // Does what remains of the idle work at once.
+  void finishIdleWork();
+
   // Every event and timer entry point runs through here: an error is reported through
   // `onError` (the general error handler) and the player goes on.
   void runEntry(const std::function<void()>& fn);
@@ -79,6 +87,10 @@ class Platform {
   explicit Platform(std::unique_ptr<Clock> clock);
   // Opens the sound device; null when there is none.
   virtual std::unique_ptr<AudioSink> openAudioDevice() { return nullptr; }
+  // Called when idle work was set; a live platform arranges its steps.
+  virtual void idleWorkArrived() {}
+  // One step of the idle work; false when none remains.
+  bool idleStep();
 
  private:
   std::unique_ptr<Clock> clock_;
@@ -86,6 +98,7 @@ class Platform {
   Random random_;
   Cursor applicationCursor_ = Cursor::standard;
   std::unique_ptr<AudioOutput> audio_;  // goes before the scheduler its timer uses
+  std::function<bool()> idleWork_;
 };
 
 // The headless platform: time moves only when advanced, message boxes are recorded.

@@ -37,6 +37,19 @@ bool animatingIn(const Container& box) {
   return false;
 }
 
+void collectAnimated(const Container& box, std::vector<Rect>& areas) {
+  for (const auto& c : box.graphicChildren()) {
+    const auto* picture = dynamic_cast<const PictureControl*>(c.get());
+    if (!c->showing() || !picture || !picture->animating()) continue;
+    const Point origin = c->windowOrigin();
+    areas.push_back(Rect{origin.x, origin.y, origin.x + c->width(), origin.y + c->height()});
+  }
+  for (const auto& c : box.windowedChildren()) {
+    const auto* inner = dynamic_cast<const Container*>(c.get());
+    if (c->visible() && inner) collectAnimated(*inner, areas);
+  }
+}
+
 }  // namespace
 
 Window::Window(Platform& platform) : platform_(platform) {
@@ -98,6 +111,12 @@ std::string Window::hintAtPointer() {
 
 bool Window::animating() {
   return animatingIn(*this);
+}
+
+std::vector<Rect> Window::animatedAreas() {
+  std::vector<Rect> areas;
+  collectAnimated(*this, areas);
+  return areas;
 }
 
 void Window::render(Bitmap& target) {

@@ -71,6 +71,9 @@ class Window : public Container {
   std::string hintAtPointer();
   // Whether a showing picture animates a GIF (the live host repaints regularly while it does).
   bool animating();
+  // The rectangles (window coordinates) of the showing pictures whose GIF changes frames: what a
+  // live window repaints for the animation.
+  std::vector<Rect> animatedAreas();
 
   // Composes the client area (width x height) into `target`.
   void render(Bitmap& target);

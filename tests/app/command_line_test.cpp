@@ -49,6 +49,13 @@ TEST(CommandLine, ReadsHowTheWindowShowsThePage) {
   EXPECT_FALSE(parseCommandLine({"--headless", "--fullscreen"}).options);
 }
 
+TEST(CommandLine, ReadsThePictureCacheBound) {
+  EXPECT_EQ(parseCommandLine({"--picture-cache", "64"}).options->pictureCacheMb, 64u);
+  EXPECT_FALSE(parseCommandLine({}).options->pictureCacheMb);
+  for (const char* wrong : {"-1", "many", ""})
+    EXPECT_FALSE(parseCommandLine({"--picture-cache", wrong}).options) << wrong;
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   for (const auto& args :
        std::vector<std::vector<std::string>>{{"--titel", "t"}, {"--title"}, {"x"}}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/taplikace.h"
+#include "media/tbuffik.h"
 #include "page/page_switching.h"
 #include "platform/text_encoding.h"
 #include "tests/support/fixture_title.h"
@@ -79,6 +80,27 @@ TEST(DemoTitle, EveryPageBuildsWithoutAMessage) {
     }
     player.platform.messages.clear();
   }
+}
+
+// Pictures that come from the decoded-picture cache, prepared while idle or kept from an earlier
+// visit, show exactly as pictures decoded afresh.
+TEST(DemoTitle, PagesFromDecodedPicturesKeptLookAsDecodedAfresh) {
+  FixturePlayer fresh(kCommittedTitle), kept(kCommittedTitle);
+  fresh.start();
+  kept.start();
+  fresh.form.media->pictures.setByteBound(0);  // keeps nothing: every picture decoded again
+  const int pages = static_cast<int>(fresh.form.document->pageNames.size()) - 1;
+  for (int p = 1; p <= pages; ++p) {
+    for (FixturePlayer* player : {&fresh, &kept}) {
+      player->platform.runEntry([&] { showPage(player->form, "", p); });
+      player->platform.advance(1);  // for `kept`, the pages this one leads to get ready
+    }
+    Bitmap expected, shown;
+    fresh.form.window.render(expected);
+    kept.form.window.render(shown);
+    EXPECT_TRUE(expected == shown) << "page " << kPages[p - 1];
+  }
+  EXPECT_GT(kept.form.media->pictures.size(), 0u);
 }
 
 TEST(DemoTitle, ScrambledDocumentLoadsToTheSamePagesAsThePlainOne) {
