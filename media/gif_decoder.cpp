@@ -99,10 +99,12 @@ class Composer {
 
  private:
   // The part of the image's rectangle that lies on the logical screen: rows and columns in
-  // screen coordinates.
+  // screen coordinates; empty for an image beside the screen.
   Rect onScreen(const GifImageDesc& desc) const {
-    return intersection(Rect{desc.Left, desc.Top, desc.Left + desc.Width, desc.Top + desc.Height},
-                        Rect{0, 0, canvas_.width(), canvas_.height()});
+    const Rect r =
+        intersection(Rect{desc.Left, desc.Top, desc.Left + desc.Width, desc.Top + desc.Height},
+                     Rect{0, 0, canvas_.width(), canvas_.height()});
+    return r.left < r.right && r.top < r.bottom ? r : Rect{};
   }
 
   void draw(const SavedImage& image, int transparentIndex) {
