@@ -1,39 +1,14 @@
-#include <bit>
-#include <csetjmp>
-#include <cstdio>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "media/decoders.h"
+#include "platform/jpeg_decompression.h"
 #include "platform/player_error.h"
 
-// JPEG pictures through libjpeg. The library reports errors by calling `error_exit`, which jumps
-// back into `readJpeg`; nothing with a destructor lives in that function's frame.
+// JPEG pictures through libjpeg; errors jump back into `readJpeg` (see JpegDecompression).
 
 namespace vd {
 
 namespace {
-
-constexpr J_COLOR_SPACE pixelLayout =
-    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-
-struct ErrorManager {
-  jpeg_error_mgr library;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void jumpOnError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void ignoreMessage(j_common_ptr, int) {}
-
-bool fits(const jpeg_decompress_struct& info) {
-  return info.image_width <= static_cast<JDIMENSION>(maxPictureSide) &&
-         info.image_height <= static_cast<JDIMENSION>(maxPictureSide) &&
-         static_cast<long long>(info.image_width) * info.image_height <= maxPicturePixels;
-}
 
 // Converts a row of CMYK samples (Adobe files store them inverted) into opaque pixels.
 void cmykToPixels(const std::vector<JSAMPLE>& cmyk, bool inverted, std::uint32_t* out, int width) {
@@ -49,15 +24,16 @@ void cmykToPixels(const std::vector<JSAMPLE>& cmyk, bool inverted, std::uint32_t
 
 // Decodes into `out`; false when the library found an error. `cmykRow` is scratch space owned by
 // the caller.
-bool readJpeg(jpeg_decompress_struct& info, ErrorManager& errors,
-              std::span<const std::uint8_t> bytes, Bitmap& out, std::vector<JSAMPLE>& cmykRow) {
-  if (setjmp(errors.jump)) return false;
+bool readJpeg(JpegDecompression& jpeg, std::span<const std::uint8_t> bytes, Bitmap& out,
+              std::vector<JSAMPLE>& cmykRow) {
+  if (setjmp(jpeg.jump)) return false;
+  jpeg_decompress_struct& info = jpeg.info;
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (!fits(info)) return false;
+  if (!jpeg.fits(maxPictureSide, maxPicturePixels)) return false;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  info.out_color_space = cmyk ? JCS_CMYK : pixelLayout;
+  info.out_color_space = cmyk ? JCS_CMYK : jpegPixelLayout;
   jpeg_start_decompress(&info);
   out.setSizeForOverwrite(static_cast<int>(info.output_width),
                           static_cast<int>(info.output_height));
@@ -72,24 +48,13 @@ bool readJpeg(jpeg_decompress_struct& info, ErrorManager& errors,
   return true;
 }
 
-// Releases the library's state however decoding ends.
-struct DecompressGuard {
-  jpeg_decompress_struct& info;
-  ~DecompressGuard() { jpeg_destroy_decompress(&info); }
-};
-
 }  // namespace
 
 Bitmap decodeJpeg(std::span<const std::uint8_t> bytes) {
-  jpeg_decompress_struct info{};
-  ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.library);
-  errors.library.error_exit = jumpOnError;
-  errors.library.emit_message = ignoreMessage;
-  DecompressGuard guard{info};
+  JpegDecompression jpeg;
   Bitmap out;
   std::vector<JSAMPLE> cmykRow;
-  if (!readJpeg(info, errors, bytes, out, cmykRow))
+  if (!readJpeg(jpeg, bytes, out, cmykRow))
     throw playerError("Neplatný nebo poškozený obrázek JPEG.");
   out.markOpaque();
   return out;

@@ -1,41 +1,18 @@
 #include "platform/swf/jpeg_image.h"
 
-#include <bit>
-#include <csetjmp>
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "platform/jpeg_decompression.h"
 #include "platform/swf/movie_limits.h"
 
-// JPEG through libjpeg. The library reports errors by calling `error_exit`, which jumps back into
-// `readJpeg`; nothing with a destructor lives in that function's frame.
+// JPEG through libjpeg; errors jump back into `readJpeg` (see JpegDecompression).
 
 namespace vd::flash {
 namespace {
 
-constexpr J_COLOR_SPACE kPixelLayout =
-    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 // The picture may be preceded by table streams; more than a few of them is damage.
 constexpr int kMaxHeaderRounds = 4;
-
-struct ErrorManager {
-  jpeg_error_mgr library;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void jumpOnError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void ignoreMessage(j_common_ptr, int) {}
-
-bool fits(const jpeg_decompress_struct& info) {
-  return info.image_width <= static_cast<JDIMENSION>(limits::maxBitmapSide) &&
-         info.image_height <= static_cast<JDIMENSION>(limits::maxBitmapSide) &&
-         static_cast<long long>(info.image_width) * info.image_height <= limits::maxBitmapPixels;
-}
 
 // Old movies start their JPEG data with an end marker and a start marker before the real start.
 Bytes withoutBogusStart(Bytes data) {
@@ -44,20 +21,20 @@ Bytes withoutBogusStart(Bytes data) {
   return data;
 }
 
-JpegResult readJpeg(jpeg_decompress_struct& info, ErrorManager& errors,
-                    const std::vector<std::uint8_t>& bytes, QImage& out) {
-  if (setjmp(errors.jump)) return JpegResult::damaged;
+JpegResult readJpeg(JpegDecompression& jpeg, const std::vector<std::uint8_t>& bytes, QImage& out) {
+  if (setjmp(jpeg.jump)) return JpegResult::damaged;
+  jpeg_decompress_struct& info = jpeg.info;
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   int rounds = 0;
   while (jpeg_read_header(&info, FALSE) != JPEG_HEADER_OK) {
     if (++rounds == kMaxHeaderRounds) return JpegResult::damaged;
   }
-  if (!fits(info)) return JpegResult::tooLarge;
+  if (!jpeg.fits(limits::maxBitmapSide, limits::maxBitmapPixels)) return JpegResult::tooLarge;
   if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
     return JpegResult::damaged;  // movies hold no CMYK pictures
   }
-  info.out_color_space = kPixelLayout;
+  info.out_color_space = jpegPixelLayout;
   jpeg_start_decompress(&info);
   out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                QImage::Format_RGB32);
@@ -70,11 +47,6 @@ JpegResult readJpeg(jpeg_decompress_struct& info, ErrorManager& errors,
   return JpegResult::decoded;
 }
 
-struct DecompressGuard {
-  jpeg_decompress_struct& info;
-  ~DecompressGuard() { jpeg_destroy_decompress(&info); }
-};
-
 }  // namespace
 
 JpegResult decodeJpeg(Bytes tables, Bytes data, QImage& out) {
@@ -82,14 +54,9 @@ JpegResult decodeJpeg(Bytes tables, Bytes data, QImage& out) {
   data = withoutBogusStart(data);
   std::vector<std::uint8_t> bytes(tables.begin(), tables.end());
   bytes.insert(bytes.end(), data.begin(), data.end());
-  jpeg_decompress_struct info{};
-  ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.library);
-  errors.library.error_exit = jumpOnError;
-  errors.library.emit_message = ignoreMessage;
-  DecompressGuard guard{info};
+  JpegDecompression jpeg;
   QImage image;
-  const JpegResult result = readJpeg(info, errors, bytes, image);
+  const JpegResult result = readJpeg(jpeg, bytes, image);
   if (result == JpegResult::decoded) out = std::move(image);
   return result;
 }
