@@ -14,7 +14,7 @@ FlashPlayer* namedMovie(const ActionCall& call) {
   const TForm1& form = call.form;
   const Taplikace& doc = *form.document;
   const int line = findElementLine(doc, searchText("name", call.argument(1)), "", doc.currentPage);
-  if (line < 0 || doc.attributeLists[line][0] != "<flash") return nullptr;
+  if (line < 0 || doc.attributes(line)[0] != "<flash") return nullptr;
   return form.page->flashPlayer(form.document->record(line).get(slot::objectIndex));
 }
 

@@ -57,7 +57,7 @@ void panelon(ActionCall& call) {
   int panelIndex = -1;
   for (int line = range->first; line <= range->last; ++line) {
     buildElement(form, line, form.page->panel(panelIndex));
-    if (form.document->attributeLists[line][0] == "<panel") {
+    if (form.document->attributes(line)[0] == "<panel") {
       panelIndex = form.document->record(line).get(slot::objectIndex);
     }
   }

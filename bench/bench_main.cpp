@@ -3,6 +3,7 @@
 //
 //   veridane_bench TITLE_DIR PLAYER JSON_OUT [REPEATS]
 //   veridane_bench --toolkit-floor FILE...   (the start-up floor, run as a child process)
+//   veridane_bench --document-floor FILE     (the floor of a document's lines, as a child process)
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "app/player_entry_points.h"
 #include "bench/decode_floor.h"
+#include "bench/document_floor.h"
 #include "bench/measure.h"
 #include "bench/processes.h"
 #include "bench/report.h"
@@ -244,6 +246,17 @@ double medianProcessMs(const std::vector<std::string>& command, int repeats, dou
   return bench::median(ms);
 }
 
+// What reading and splitting the stress title's document costs beyond the title's own, each in a
+// child process.
+double documentFloorAddedMs(const fs::path& title, const fs::path& stress, int repeats) {
+  const std::string self = fs::canonical("/proc/self/exe").string();
+  const auto floorOf = [&](const fs::path& dir) {
+    return medianProcessMs({self, "--document-floor", (dir / "media" / "defin1.htm").string()},
+                           repeats, nullptr);
+  };
+  return floorOf(stress) - floorOf(title);
+}
+
 // The restored bytes of page 1's pictures written to files, for the start-up floor.
 std::vector<std::string> pageOnePictures(Player& player, const fs::path& dir) {
   player.cache().clear();
@@ -264,6 +277,8 @@ std::vector<std::string> pageOnePictures(Player& player, const fs::path& dir) {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "--toolkit-floor")
     return bench::toolkitFloor(argc, argv);
+  if (argc >= 2 && std::string(argv[1]) == "--document-floor")
+    return bench::documentFloor(argc, argv);
   if (argc < 4) {
     std::cerr << "usage: veridane_bench TITLE_DIR PLAYER JSON_OUT [REPEATS]\n";
     return 2;
@@ -306,9 +321,13 @@ int main(int argc, char** argv) {
   stressStart[2] = stress.string();
   const double stressMs = medianProcessMs(stressStart, repeats, nullptr);
   const double added = stressMs - startMs;
-  figures.push_back(Figure{
-      "a 20,000-line document (added start-up)", added, 0, "ms", repeats, "<= 10 ms", added <= 10.0,
-      "start-up " + std::to_string(stressMs) + " ms against " + std::to_string(startMs) + " ms"});
+  const double floorAdded = documentFloorAddedMs(title, stress, repeats);
+  figures.push_back(Figure{"a 20,000-line document (added start-up)", added, floorAdded, "ms",
+                           repeats, "<= 10 ms", added <= 10.0,
+                           "start-up " + std::to_string(stressMs) + " ms against " +
+                               std::to_string(startMs) +
+                               " ms; floor: reading and splitting the long document against the "
+                               "short one"});
 
   // Peak memory over a visit of every page, waiting on each so that reachable pages get ready.
   const fs::path visit = work / "every-page.txt";

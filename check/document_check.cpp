@@ -53,7 +53,7 @@ void checkUnknownTag(CheckContext& ctx, int line, const std::string& tag) {
 
 void checkAttributes(CheckContext& ctx, int line, const TagWords& words) {
   const std::vector<std::string_view> known = attributesOf(words);
-  const AttributeList& list = ctx.doc.attributeLists[line];
+  const AttributeList& list = ctx.doc.attributes(line);
   for (std::size_t i = 1; i < list.size(); ++i) {
     const std::string_view name = itemName(list[i]);
     if (std::find(known.begin(), known.end(), name) != known.end()) continue;
@@ -86,7 +86,7 @@ bool inPage(const CheckContext& ctx, int line) {
 
 void checkMarkup(CheckContext& ctx) {
   for (int line = 0; line < ctx.doc.lineCount(); ++line) {
-    const std::string& tag = ctx.doc.attributeLists[line][0];
+    const std::string& tag = ctx.doc.attributes(line)[0];
     if (tag.empty()) continue;
     const TagWords* words = tagWords(tag);
     if (words) {
@@ -100,7 +100,7 @@ void checkMarkup(CheckContext& ctx) {
 
 void checkLineMedia(CheckContext& ctx) {
   for (int line = 0; line < ctx.doc.lineCount(); ++line) {
-    const TagWords* words = tagWords(ctx.doc.attributeLists[line][0]);
+    const TagWords* words = tagWords(ctx.doc.attributes(line)[0]);
     if (!words || !inPage(ctx, line)) continue;
     const std::string src = ctx.doc.getAttribute(line, "src");
     if (!src.empty()) checkSource(ctx, line, words->source, src);

@@ -195,7 +195,7 @@ void checkSource(CheckContext& ctx, int line, SourceKind kind, std::string_view 
 }
 
 std::vector<std::string> photoPanelPages(CheckContext& ctx, int line) {
-  const TagWords* words = tagWords(ctx.doc.attributeLists[line][0]);
+  const TagWords* words = tagWords(ctx.doc.attributes(line)[0]);
   if (!words ||
       (words->source != SourceKind::photoList && words->source != SourceKind::oldPhotoList))
     return {};

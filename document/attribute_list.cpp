@@ -10,27 +10,40 @@ namespace {
 
 constexpr std::string_view attributeStart = "=\"";
 
-// The line as written and its lower-cased copy (with one extra "*" so that it is never empty),
-// cut from the front together so that their positions stay equal. Searches are made in the
-// lower-cased copy; values are taken from the line as written.
+// The line as written and its lower-cased copy, cut from the front together so that their
+// positions stay equal. Searches are made in the lower-cased copy; values are taken from the line
+// as written.
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view line) : written_(line), lower_(lowerCase(line) + "*") {}
+  explicit LineCursor(std::string_view line)
+      : written_(line), lowered_(lowerCase(line)), lower_(lowered_) {}
+  LineCursor(const LineCursor&) = delete;
+  LineCursor& operator=(const LineCursor&) = delete;
 
   std::string_view written() const { return written_; }
   std::string_view lower() const { return lower_; }
 
   void dropFront(std::size_t n) {
-    written_.erase(0, std::min(n, written_.size()));
-    lower_.erase(0, std::min(n, lower_.size()));
+    n = std::min(n, written_.size());
+    written_.remove_prefix(n);
+    lower_.remove_prefix(n);
   }
   void dropBlanks() {
     while (written_.starts_with(' ')) dropFront(1);
   }
+  // How many attributes the rest of the line can hold at most.
+  std::size_t attributeStarts() const {
+    std::size_t count = 0;
+    for (std::size_t at = lower_.find(attributeStart); at != std::string_view::npos;
+         at = lower_.find(attributeStart, at + attributeStart.size()))
+      ++count;
+    return count;
+  }
 
  private:
-  std::string written_;
-  std::string lower_;
+  std::string_view written_;
+  std::string lowered_;
+  std::string_view lower_;
 };
 
 // The tag: up to the first blank (or the whole rest without its last character), without a ">"
@@ -49,14 +62,17 @@ std::string takeTag(LineCursor& cursor) {
 // the next double quote (or the rest of the line without its last character).
 std::string takeAttribute(LineCursor& cursor) {
   cursor.dropBlanks();
-  std::size_t q = cursor.lower().find(attributeStart) + 1;  // 1-based position of the "="
-  std::string name(cursor.lower().substr(0, q));
+  const std::size_t q = cursor.lower().find(attributeStart) + 1;  // 1-based position of the "="
+  const std::string_view name = cursor.lower().substr(0, q);
   cursor.dropFront(q + 1);
-  std::size_t quote = cursor.lower().find('"');
-  std::size_t r = quote != std::string_view::npos ? quote + 1 : cursor.written().size();
-  std::string value(cursor.written().substr(0, r > 0 ? r - 1 : 0));
+  const std::size_t quote = cursor.lower().find('"');
+  const std::size_t r = quote != std::string_view::npos ? quote + 1 : cursor.written().size();
+  const std::string_view value = cursor.written().substr(0, r > 0 ? r - 1 : 0);
   cursor.dropFront(r);
-  return name + value;
+  std::string item;
+  item.reserve(name.size() + value.size());
+  item.append(name).append(value);
+  return item;
 }
 
 // The position of the first item whose name (the part before its first "=") equals `name`.
@@ -76,6 +92,7 @@ AttributeList parseLine(std::string_view line) {
   cursor.dropBlanks();
   if (!cursor.lower().starts_with('<')) return list;
   list[0] = takeTag(cursor);
+  list.reserve(1 + cursor.attributeStarts());
   while (contains(cursor.lower(), attributeStart)) list.push_back(takeAttribute(cursor));
   return list;
 }

@@ -1,5 +1,7 @@
 #include "document/taplikace.h"
 
+#include <utility>
+
 #include "document/line_shift_search.h"
 #include "media/file_names.h"
 #include "media/scrambling.h"
@@ -43,7 +45,7 @@ void restoreLines(std::vector<std::string>& lines, TitleConstant<std::uint8_t>& 
     if (!shift) throw unreadable(name);
     lineShift.settle(*shift);
   }
-  for (std::string& line : lines) line = restoreLine(line, lineShift.value);
+  for (std::string& line : lines) restoreLineInPlace(line, lineShift.value);
 }
 
 // Cuts every line before its first "//".
@@ -59,13 +61,16 @@ void cutComments(std::vector<std::string>& lines) {
 // Every copied line remembers the chain of inclusions that produced it. A copied "<vlozstranu"
 // line that names a page already on its own chain inserts nothing: page ranges only grow while
 // the document is read, so such a copy would reproduce the lines that led to it again and again.
-class PageReader {
+}  // namespace
+
+class Taplikace::PageReader {
  public:
   PageReader(Taplikace& doc, Platform& platform) : doc_(doc), platform_(platform) {}
 
   void run() {
     std::vector<std::string> written = std::move(doc_.lines);
     doc_.lines.clear();
+    reserve(written.size());
     for (int k = static_cast<int>(written.size()) - 1; k >= 0; --k)
       pending_.push_back({std::move(written[k]), k + 1, noChain});
     while (!pending_.empty()) {
@@ -73,7 +78,7 @@ class PageReader {
       pending_.pop_back();
       read(std::move(next));
     }
-    doc_.elementRecords.assign(doc_.lines.size(), ElementRecord{});
+    doc_.elementRecords.resize(doc_.lines.size());
   }
 
  private:
@@ -97,11 +102,19 @@ class PageReader {
     const int i = doc_.lineCount();
     doc_.lines.push_back(std::move(line.text));
     doc_.sourceLines.push_back(line.source);
-    doc_.attributeLists.push_back(parseLine(doc_.lines[i]));
-    const std::string lower = lowerCase(doc_.lines[i]);
-    if (contains(lower, includeTag)) includePage(i, line.chain);
-    if (contains(lower, pageStartTag)) startPage(i);
-    if (contains(lower, pageEndTag)) endPage(i);
+    doc_.attributeLists_.emplace_back();
+    const std::string_view text = doc_.lines[i];
+    if (containsIgnoringCase(text, includeTag)) includePage(i, line.chain);
+    if (containsIgnoringCase(text, pageStartTag)) startPage(i);
+    if (containsIgnoringCase(text, pageEndTag)) endPage(i);
+  }
+
+  // Room for the lines as written; inclusions may grow the tables further.
+  void reserve(std::size_t lines) {
+    pending_.reserve(lines);
+    doc_.lines.reserve(lines);
+    doc_.sourceLines.reserve(lines);
+    doc_.attributeLists_.reserve(lines);
   }
 
   bool onChain(int inclusion, int page) const {
@@ -149,8 +162,6 @@ class PageReader {
   int pages_ = 0;
 };
 
-}  // namespace
-
 Taplikace::Taplikace(Tbuffik& media, Platform& platform, std::string_view name) {
   pageNames.emplace_back();
   media.loadMedia(name, holdsDocument);
@@ -160,9 +171,23 @@ Taplikace::Taplikace(Tbuffik& media, Platform& platform, std::string_view name) 
   PageReader(*this, platform).run();
 }
 
+AttributeList& Taplikace::attributes(int line) {
+  return const_cast<AttributeList&>(std::as_const(*this).attributes(line));
+}
+
+const AttributeList& Taplikace::attributes(int line) const {
+  if (!validLine(line) || line >= static_cast<int>(attributeLists_.size())) {
+    scratchList_ = AttributeList{std::string()};
+    return scratchList_;
+  }
+  AttributeList& list = attributeLists_[line];
+  if (list.empty()) list = parseLine(lines[line]);
+  return list;
+}
+
 std::string Taplikace::getAttribute(int line, std::string_view name) const {
-  if (!validLine(line) || line >= static_cast<int>(attributeLists.size())) return {};
-  return vd::getAttribute(attributeLists[line], name);
+  if (!validLine(line)) return {};
+  return vd::getAttribute(attributes(line), name);
 }
 
 int Taplikace::pageNumber(std::string_view name) const {

@@ -7,6 +7,7 @@
 
 #include "document/attribute_list.h"
 #include "document/element_record.h"
+#include "document/zeroed_allocator.h"
 
 namespace vd {
 
@@ -33,8 +34,7 @@ class Taplikace {
   Taplikace(Tbuffik& media, Platform& platform, std::string_view name);
 
   std::vector<std::string> lines;
-  std::vector<AttributeList> attributeLists;
-  std::vector<ElementRecord> elementRecords;
+  std::vector<ElementRecord, ZeroedAllocator<ElementRecord>> elementRecords;  // all zero when new
   // For every line, its number (from 1) in the document file; a line copied in by page inclusion
   // has the number of the line it was copied from.
   std::vector<int> sourceLines;
@@ -45,6 +45,11 @@ class Taplikace {
 
   int lineCount() const { return static_cast<int>(lines.size()); }
   bool validLine(int line) const { return line >= 0 && line < lineCount(); }
+  // The attribute list of a line, parsed from the line when it is first asked for (most lines of a
+  // long document are never asked for). A line outside the document gets a scratch list that
+  // holds only an empty tag, renewed on every call.
+  AttributeList& attributes(int line);
+  const AttributeList& attributes(int line) const;
   // The value of an attribute of a line; "" for a line that is not in the document.
   std::string getAttribute(int line, std::string_view name) const;
   // The number of the page with that name (without regard to case); 0 when there is none.
@@ -55,6 +60,11 @@ class Taplikace {
   const ElementRecord& record(int line) const;
 
  private:
+  class PageReader;
+
+  // One list per line; an empty list is a line not parsed yet (a parsed list always holds its tag).
+  mutable std::vector<AttributeList> attributeLists_;
+  mutable AttributeList scratchList_;
   ElementRecord scratchRecord_;
   static constexpr ElementRecord zeroRecord_{};
 };

@@ -25,8 +25,7 @@ void markRight(TForm1& form, const Sticker& sticker, const std::string& n) {
   if (Control* marker = shownObjectOfLine(form, markerLine)) {
     Taplikace& doc = *form.document;
     picture.onMouseDown = marker->onMouseDown;
-    setAttribute(doc.attributeLists[sticker.line], "ondown",
-                 doc.getAttribute(markerLine, "ondown"));
+    setAttribute(doc.attributes(sticker.line), "ondown", doc.getAttribute(markerLine, "ondown"));
     marker->setBounds(picture.left() - marker->width() + 16, picture.top() + 2, marker->width(),
                       marker->height());
     marker->bringToFront();

@@ -29,7 +29,7 @@ std::vector<int> pageLinesWithTag(const TForm1& form, std::string_view tag) {
   if (doc.currentPage < 1 || doc.currentPage > Taplikace::maxPages) return lines;
   const PageRange range = doc.pageTable[doc.currentPage];
   for (int line = range.first; line <= range.last && doc.validLine(line); ++line) {
-    if (!doc.attributeLists[line].empty() && doc.attributeLists[line][0] == tag) {
+    if (!doc.attributes(line).empty() && doc.attributes(line)[0] == tag) {
       lines.push_back(line);
     }
   }

@@ -17,7 +17,7 @@ void forEachStoreyPiece(TForm1& form, const std::function<void(const StoreyPiece
   const PageRange range = doc.pageTable[doc.currentPage];
   StoreyPiece piece;
   for (int line = range.first; line <= range.last && doc.validLine(line); ++line) {
-    const std::string& tag = doc.attributeLists[line][0];
+    const std::string& tag = doc.attributes(line)[0];
     PictureControl* picture = pictureOfLine(form, line);
     if (tag == "<patropicture" && picture) {
       piece.storeyOrigin = Point{picture->left(), picture->top()};

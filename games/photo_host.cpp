@@ -69,7 +69,7 @@ std::string chosenPanelName(const TForm1& form) {
 
 PictureControl& placePhoto(TForm1& form, int line, std::string_view folder, PhotoFit fit) {
   Taplikace& doc = *form.document;
-  const LineReader r{form, doc.attributeLists[line]};
+  const LineReader r{form, doc.attributes(line)};
   form.media->loadPicture(std::string(folder) + chosenPhotoName(form));
 
   const int index = form.page->addPicture();

@@ -156,7 +156,7 @@ void finishPuzzle(TForm1& form) {
   }
   const int line = puzzleLine(form);
   if (line < 0) return;
-  setAttribute(form.document->attributeLists[line], "onclick", "panelon-" + chosenPanelName(form));
+  setAttribute(form.document->attributes(line), "onclick", "panelon-" + chosenPanelName(form));
   if (PictureControl* photo = pictureOfLine(form, line)) {
     photo->setEnabled(true);
     photo->cursor = Cursor::hand;

@@ -175,8 +175,7 @@ void odkrNE(ActionCall& call) {
   }
   const int line = uncoveringLine(form);
   if (line >= 0) {
-    setAttribute(form.document->attributeLists[line], "onclick",
-                 "panelon-" + chosenPanelName(form));
+    setAttribute(form.document->attributes(line), "onclick", "panelon-" + chosenPanelName(form));
   }
   font.colour = rightGreen;
   choice->setFont(font);

@@ -14,9 +14,13 @@ constexpr std::string_view lineEnd = "\r\n";
 // The longest moved block a title may name: far more than any picture's header.
 constexpr std::size_t longestBlock = 1'000'000'000;
 
+void shiftInPlace(std::string& text, std::uint8_t amount) {
+  for (char& c : text) c = static_cast<char>(static_cast<std::uint8_t>(c) + amount);
+}
+
 std::string shifted(std::string_view text, std::uint8_t amount) {
   std::string result(text);
-  for (char& c : result) c = static_cast<char>(static_cast<std::uint8_t>(c) + amount);
+  shiftInPlace(result, amount);
   return result;
 }
 
@@ -85,6 +89,10 @@ bool restoreMediaBytes(std::vector<std::uint8_t>& bytes, bool picture,
 
 std::string restoreLine(std::string_view line, std::uint8_t lineShift) {
   return shifted(line, lowering(lineShift));
+}
+
+void restoreLineInPlace(std::string& line, std::uint8_t lineShift) {
+  shiftInPlace(line, lowering(lineShift));
 }
 
 std::string scrambleLine(std::string_view line, std::uint8_t lineShift) {

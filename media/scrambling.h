@@ -48,6 +48,8 @@ bool restoreMediaBytes(std::vector<std::uint8_t>& bytes, bool picture,
                        const ScramblingConstants& constants = scrambling::ours);
 
 std::string restoreLine(std::string_view line, std::uint8_t lineShift = scrambling::ours.lineShift);
+// The same, restoring the line where it stands.
+void restoreLineInPlace(std::string& line, std::uint8_t lineShift);
 std::string scrambleLine(std::string_view line,
                          std::uint8_t lineShift = scrambling::ours.lineShift);
 

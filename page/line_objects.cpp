@@ -12,7 +12,7 @@ Control* objectOfLine(const TForm1& form, int line) {
   const ElementRecord& record = doc.elementRecords[line];
   const int index = record.get(slot::objectIndex);
   if (index < 0) return nullptr;
-  if (doc.attributeLists[line][0] == "<flash") return form.page->flashPlayer(index);
+  if (doc.attributes(line)[0] == "<flash") return form.page->flashPlayer(index);
   return form.page->objectOfKind(record.get(slot::elementKind), index);
 }
 

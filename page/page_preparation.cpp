@@ -37,8 +37,7 @@ void forEachLineOf(const Taplikace& doc, int page, Visit visit) {
   if (page < 1 || page >= static_cast<int>(doc.pageTable.size())) return;
   const PageRange range = doc.pageTable[page];
   for (int line = range.first; line <= range.last; ++line) {
-    if (line >= 0 && line < static_cast<int>(doc.attributeLists.size()))
-      visit(doc.attributeLists[line]);
+    if (doc.validLine(line)) visit(doc.attributes(line));
   }
 }
 

@@ -17,7 +17,7 @@ namespace vd {
 namespace {
 
 LineReader readLine(const TForm1& form, int line) {
-  return LineReader{form, form.document->attributeLists.at(line)};
+  return LineReader{form, form.document->attributes(line)};
 }
 
 void recordObject(TForm1& form, int line, int index, int elementKind) {

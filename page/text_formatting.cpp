@@ -115,7 +115,7 @@ void setFontStyle(LabelControl& label, std::string_view value) {
 }
 
 void setupLabel(TForm1& form, LabelControl& label, int line, const LabelKind& kind) {
-  const LineReader r{form, form.document->attributeLists.at(line)};
+  const LineReader r{form, form.document->attributes(line)};
   placeLabel(label, r, kind);
   if (r.has("namefont")) setFontName(label, r.get("namefont"));
   if (kind.readsAlignment && r.has("align")) {

@@ -1,5 +1,6 @@
 #include "platform/cp1250_text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -80,9 +81,19 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+bool containsIgnoringCase(std::string_view text, std::string_view lowerCasedPart) {
+  if (lowerCasedPart.empty()) return true;
+  for (std::size_t i = 0; i + lowerCasedPart.size() <= text.size(); ++i) {
+    if (lowerChar(text[i]) != lowerCasedPart.front()) continue;
+    if (equalsIgnoreCase(text.substr(i, lowerCasedPart.size()), lowerCasedPart)) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> splitLines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", pos);

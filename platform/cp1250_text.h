@@ -13,6 +13,8 @@ char lowerChar(char c);
 std::string lowerCase(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool contains(std::string_view text, std::string_view part);
+// Whether `text` contains `lowerCasedPart` without regard to the case of `text`.
+bool containsIgnoringCase(std::string_view text, std::string_view lowerCasedPart);
 
 // Splits bytes into lines: a line ends at CR LF, at LF or at CR, and a NUL byte ends the text.
 std::vector<std::string> splitLines(std::string_view bytes);

@@ -34,7 +34,7 @@ Control* ActionPlayer::object(std::string_view name) {
   if (l < 0) return nullptr;
   const ElementRecord& record = form().document->record(l);
   const int index = record.get(slot::objectIndex);
-  if (form().document->attributeLists[l][0] == "<flash") return form().page->flashPlayer(index);
+  if (form().document->attributes(l)[0] == "<flash") return form().page->flashPlayer(index);
   return form().page->objectOfKind(record.get(slot::elementKind), index);
 }
 

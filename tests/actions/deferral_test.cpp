@@ -58,7 +58,7 @@ TEST_F(Deferral, APageSwitchHappensOnTheTickAfterTheClick) {
 
 TEST_F(Deferral, TheTickRereadsTheAttribute) {
   p.click("go");
-  setAttribute(form().document->attributeLists[p.line("go")], "onclick", "ns-three");
+  setAttribute(form().document->attributes(p.line("go")), "onclick", "ns-three");
   p.platform().advance(1);
   EXPECT_EQ(currentPage(), 3);
 }

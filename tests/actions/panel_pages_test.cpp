@@ -42,7 +42,7 @@ class PanelPages : public ::testing::Test {
     Taplikace& doc = *p.form().document;
     const int line = findElementLine(doc, searchText("name", name), "okno", 0);
     const ElementRecord& record = doc.record(line);
-    if (doc.attributeLists[line][0] == "<flash") {
+    if (doc.attributes(line)[0] == "<flash") {
       return page().flashPlayer(record.get(slot::objectIndex));
     }
     return page().objectOfKind(record.get(slot::elementKind), record.get(slot::objectIndex));
@@ -117,7 +117,7 @@ TEST_F(PanelPages, ClosingAHalfBuiltPanelPageFreesNothingOfTheCurrentPage) {
   p.run("panelon-okno");  // "inside" becomes picture 2 of page one
   Taplikace& doc = *p.form().document;
   const int before = findElementLine(doc, searchText("name", "before"), "okno", 0);
-  setAttribute(doc.attributeLists[before], "src", "media/chybi.bmp");
+  setAttribute(doc.attributes(before), "src", "media/chybi.bmp");
   showPage(p.form(), "big", 0);
   p.run("panelon-okno");  // fails on its first line: "inside" keeps its old index 2
   ASSERT_EQ(p.messages().size(), 1u);

@@ -35,7 +35,7 @@ class TextStyle : public ::testing::Test {
   // Runs the action as the `onclick` of the element's line.
   void runOn(const char* name, const std::string& action) {
     const int line = p.line(name);
-    setAttribute(p.form().document->attributeLists[line], "onclick", action);
+    setAttribute(p.form().document->attributes(line), "onclick", action);
     runAction(p.form(), "onclick", line);
   }
   const Font& font() { return p.text("t")->font(); }

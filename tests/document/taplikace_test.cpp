@@ -33,7 +33,6 @@ TEST_F(DocumentLoading, RecordsWhereEachPageBeginsAndEnds) {
       "<page>",                     // 8: no name, no end
   });
   ASSERT_EQ(doc.lineCount(), 9);
-  EXPECT_EQ(doc.attributeLists.size(), 9u);
   ASSERT_EQ(doc.elementRecords.size(), 9u);
   for (const auto& record : doc.elementRecords) EXPECT_TRUE(record.allZero());
   EXPECT_EQ(doc.pageNames, (Lines{"", utf8ToCp1250("úvod"), "les", ""}));
@@ -104,7 +103,6 @@ TEST_F(DocumentLoading, CopiesAnIncludedPageInReverseOrder) {
                               "a2", "a1", "b1", "</page>"}));
   EXPECT_EQ(doc.pageTable[2].first, 5);
   EXPECT_EQ(doc.pageTable[2].last, 11);
-  EXPECT_EQ(doc.attributeLists.size(), doc.lines.size());
   EXPECT_EQ(doc.elementRecords.size(), doc.lines.size());
 }
 
@@ -194,7 +192,7 @@ TEST_F(DocumentLoading, RestoresALineScrambledDocumentBeforeCuttingComments) {
   EXPECT_EQ(doc.lines, (Lines{std::string(1, documentMarker(scrambling::ours.lineShift)),
                               utf8ToCp1250("<page pagename=\"Žluťoučký\">"),
                               R"(<img pozice="100,200" src="http:)", "</page>"}));
-  EXPECT_EQ(doc.attributeLists[0], AttributeList{""});
+  EXPECT_EQ(doc.attributes(0), AttributeList{""});
   EXPECT_EQ(doc.pageNumber(utf8ToCp1250("ŽLUŤOUČKÝ")), 1);
   EXPECT_EQ(doc.getAttribute(2, "pozice"), "100,200");
 }
@@ -302,6 +300,10 @@ TEST_F(DocumentLoading, GivesInvalidLinesNoAttributesAndAScratchRecord) {
   EXPECT_EQ(doc.getAttribute(0, "name"), "a");
   EXPECT_EQ(doc.getAttribute(-1, "name"), "");
   EXPECT_EQ(doc.getAttribute(1, "name"), "");
+  setAttribute(doc.attributes(0), "name", "b");
+  EXPECT_EQ(doc.getAttribute(0, "name"), "b");  // read once, the list keeps what was set
+  setAttribute(doc.attributes(1), "name", "c");
+  EXPECT_EQ(doc.attributes(1), AttributeList{""});
   doc.record(0).set(slot::druh, 5);
   EXPECT_EQ(doc.record(0).get(slot::druh), 5);
   doc.record(1).set(slot::druh, 7);

@@ -82,7 +82,7 @@ struct Puzzle {
 PictureControl* puzzlePicture(Puzzle& game) {
   const Taplikace& doc = *game.form().document;
   for (int line = 0; line < doc.lineCount(); ++line) {
-    if (doc.attributeLists[line][0] == "<puzzle") {
+    if (doc.attributes(line)[0] == "<puzzle") {
       return game.form().page->picture(doc.record(line).get(1));
     }
   }
@@ -92,7 +92,7 @@ PictureControl* puzzlePicture(Puzzle& game) {
 int puzzleLine(Puzzle& game) {
   const Taplikace& doc = *game.form().document;
   for (int line = 0; line < doc.lineCount(); ++line) {
-    if (doc.attributeLists[line][0] == "<puzzle") return line;
+    if (doc.attributes(line)[0] == "<puzzle") return line;
   }
   return -1;
 }

@@ -166,7 +166,7 @@ TEST(RelationsGame, ALogThatCannotBeWrittenStopsTheSearchWithAMessage) {
 
 TEST(RelationsGame, AnOrganismThatIsNoNumberIsAnError) {
   Relations game("[11–12]", "", solution({1}));
-  setAttribute(game.p.form().document->attributeLists[game.p.line("zd1")], "stredni", "x");
+  setAttribute(game.p.form().document->attributes(game.p.line("zd1")), "stredni", "x");
   game.p.run("resenistredni");
   ASSERT_EQ(game.p.messages().size(), 1u);
   EXPECT_NE(cp1250ToUtf8(game.p.messages()[0]).find("zd1"), std::string::npos);

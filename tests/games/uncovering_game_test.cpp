@@ -56,7 +56,7 @@ struct Uncovering {
   int hostLine() {
     const Taplikace& doc = *form().document;
     for (int line = 0; line < doc.lineCount(); ++line) {
-      if (doc.attributeLists[line][0].starts_with("<odkryvacka")) return line;
+      if (doc.attributes(line)[0].starts_with("<odkryvacka")) return line;
     }
     return -1;
   }

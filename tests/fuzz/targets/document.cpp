@@ -40,15 +40,14 @@ std::unique_ptr<vd::Taplikace> load(const std::vector<std::uint8_t>& file, bool 
 
 void checkShape(const vd::Taplikace& doc, std::size_t fileLines) {
   const std::size_t n = doc.lines.size();
-  expect(doc.attributeLists.size() == n && doc.elementRecords.size() == n &&
-             doc.sourceLines.size() == n,
-         "every line has its attribute list, record and source line");
+  expect(doc.elementRecords.size() == n && doc.sourceLines.size() == n,
+         "every line has its record and source line");
   expect(n <= vd::Taplikace::maxLines, "inclusions keep the document within its largest size");
   for (std::size_t i = 0; i < n; ++i) {
     expect(doc.sourceLines[i] >= 1 && static_cast<std::size_t>(doc.sourceLines[i]) <= fileLines,
            "a line comes from a line of the file");
     expect(doc.lines[i].find("//") == std::string::npos, "comments are cut");
-    expect(doc.attributeLists[i] == vd::parseLine(doc.lines[i]),
+    expect(doc.attributes(i) == vd::parseLine(doc.lines[i]),
            "a line's attribute list is its parse");
   }
   expect(!doc.pageNames.empty() && doc.pageNames[0].empty(), "page names start with an empty item");
