@@ -12,7 +12,7 @@ constexpr Rect photoArea{51, 123, 51 + 732, 123 + 477};
 void placeEnlargementPhoto(PictureControl& picture, const Bitmap& photo) {
   const int width = photo.width(), height = photo.height();
   picture.setBitmapSize(width, height);
-  picture.canvas().draw(0, 0, photo);
+  picture.drawPicture(photo);
   const int areaWidth = photoArea.right - photoArea.left;
   const int areaHeight = photoArea.bottom - photoArea.top;
   picture.setBounds((areaWidth - width) / 2 + photoArea.left,

@@ -31,7 +31,7 @@ void zf(ActionCall& call) {
   const Bitmap& work = form.media->workBitmap;
   picture.setBounds(0, 0, work.width(), work.height());
   picture.setBitmapSize(work.width(), work.height());
-  picture.canvas().draw(0, 0, work);
+  picture.drawPicture(work);
   picture.setBounds((window.width() - work.width()) / 2, (window.height() - work.height()) / 2,
                     work.width(), work.height());
   picture.cursor = Cursor::hand;

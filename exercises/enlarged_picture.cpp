@@ -34,7 +34,7 @@ void OnMouseDownZastupceMaxi(TForm1& form, Control& sender, MouseButton, ShiftSt
   if (photo) {
     const Bitmap& loaded = form.media->workBitmap;
     photo->setBitmapSize(loaded.width(), loaded.height());
-    photo->canvas().draw(0, 0, loaded);
+    photo->drawPicture(loaded);
     photo->setBounds((photoArea.width() - loaded.width()) / 2 + photoArea.left,
                      (photoArea.height() - loaded.height()) / 2 + photoArea.top, loaded.width(),
                      loaded.height());

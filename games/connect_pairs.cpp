@@ -59,7 +59,7 @@ const Bitmap& shownBitmap(PictureControl& picture) {
 void showResult(TForm1& form, Control& drawing) {
   auto* picture = dynamic_cast<PictureControl*>(&drawing);
   PictureControl* result = resultPicture(form);
-  if (picture && result) picture->canvas().draw(0, 0, shownBitmap(*result));
+  if (picture && result) picture->drawPicture(shownBitmap(*result));
 }
 
 void hidePointHint(Control& sender, int point) {
@@ -91,7 +91,7 @@ void drawConnectionPicture(TForm1& form, int start, int end) {
   PictureControl* result = resultPicture(form);
   const int line = elementLine(form, "name", "prop" + std::to_string(start) + std::to_string(end));
   PictureControl* connection = line > 0 ? pictureOfLine(form, line) : nullptr;
-  if (result && connection) result->canvas().draw(0, 0, shownBitmap(*connection));
+  if (result && connection) result->drawPicture(shownBitmap(*connection));
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void showPairSolution(TForm1& form) {
   }
   PictureControl* target = namedPicture(form, "name", "pruh1");
   PictureControl* result = resultPicture(form);
-  if (target && result) target->canvas().draw(0, 0, shownBitmap(*result));
+  if (target && result) target->drawPicture(shownBitmap(*result));
 }
 
 void spravnepropojeni(ActionCall& call) {

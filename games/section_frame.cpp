@@ -38,7 +38,7 @@ void showDecodedPicture(const Tbuffik& media, PictureControl& frame, std::string
     frame.setGif(media.gifImage);
   } else {
     frame.setBitmapSize(frame.width(), frame.height());
-    frame.canvas().draw(0, 0, media.workBitmap);
+    frame.drawPicture(media.workBitmap);
   }
 }
 

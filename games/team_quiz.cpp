@@ -39,7 +39,7 @@ void drawTree(TForm1& form, std::string_view pictureName, int score) {
   if (!tree) return;
   const std::string species = form.games.treeChoice == 1 ? "lipa" : "dub";
   form.media->loadPicture("otazkovnik\\" + species + std::to_string(score) + ".bmp");
-  tree->canvas().draw(0, 0, form.media->workBitmap);
+  tree->drawPicture(form.media->workBitmap);
 }
 
 const std::string& gameText(const TForm1& form, int index) {

@@ -73,7 +73,7 @@ void showTreePicture(TForm1& form, int position, const TreeEntry& tree) {
   const Bitmap& photo = form.media->workBitmap;
   picture->clearPicture();
   picture->setBounds(picture->left(), picture->top(), photo.width(), photo.height());
-  picture->canvas().draw(0, 0, photo);
+  picture->drawPicture(photo);
   picture->setLeft((columnWidth - photo.width()) / 2 + columnLefts[position - 1]);
 }
 

@@ -21,7 +21,7 @@ void buildPageBackground(TForm1& form, int line, Container*) {
   const std::string src = form.document->getAttribute(line, "src");
   if (src.empty()) return;
   form.media->loadPicture(src);
-  form.Image1->canvas().draw(0, 0, form.media->workBitmap);
+  form.Image1->drawPicture(form.media->workBitmap);
 }
 
 // The tags of the page layer and what they build; the game hosts come from the layers above.
@@ -67,7 +67,7 @@ void refuseOversizedObject(const TForm1& form, int line) {
 std::string placeOfLine(const Taplikace& doc, int line) {
   const int source = line < static_cast<int>(doc.sourceLines.size()) ? doc.sourceLines[line] : 0;
   return utf8ToCp1250("Řádek ") + std::to_string(source) + " dokumentu (" +
-         doc.attributeLists[line][0] + "): ";
+         doc.attributes(line)[0] + "): ";
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void buildElement(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
   if (!doc.validLine(line)) return;
   doc.record(line).set(slot::objectIndex, -1);
-  const TagBuilder* builder = builderOf(form, doc.attributeLists[line][0]);
+  const TagBuilder* builder = builderOf(form, doc.attributes(line)[0]);
   if (!builder) return;
   try {
     builder->build(form, line, parent);

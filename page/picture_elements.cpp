@@ -88,7 +88,7 @@ void drawLoadedStoreyPiece(TForm1& form, PictureControl& picture, const LineRead
   }
   if (r.has("sipka")) {
     form.media->loadPicture(arrowPictureName(r.get("sipka")));
-    if (!picture.png()) picture.canvas().draw(0, 0, form.media->workBitmap);
+    if (!picture.png()) picture.drawPicture(form.media->workBitmap);
   }
   if (r.has("transparent")) makeTopLeftTransparent(picture);
 }
@@ -96,14 +96,14 @@ void drawLoadedStoreyPiece(TForm1& form, PictureControl& picture, const LineRead
 }  // namespace
 
 void drawStoreyPiece(TForm1& form, PictureControl& picture, int line) {
-  LineReader r{form, form.document->attributeLists[line]};
+  LineReader r{form, form.document->attributes(line)};
   form.media->loadPicture(r.get("src"));
   drawLoadedStoreyPiece(form, picture, r);
 }
 
 void buildPicture(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
-  LineReader r{form, doc.attributeLists[line]};
+  LineReader r{form, doc.attributes(line)};
   const int partner = findPartner(form, r);
   form.media->loadPicture(r.get("src"));
 
@@ -171,7 +171,7 @@ void buildPicture(TForm1& form, int line, Container* parent) {
 
 void buildStoreyBackground(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
-  LineReader r{form, doc.attributeLists[line]};
+  LineReader r{form, doc.attributes(line)};
   form.media->loadPicture(r.get("src"));
   PictureControl& picture = addLinePicture(form, line);
   ElementRecord& record = doc.record(line);
@@ -181,7 +181,7 @@ void buildStoreyBackground(TForm1& form, int line, Container* parent) {
   record.set(slot::originY, pos[1]);
   const Bitmap& work = form.media->workBitmap;
   picture.setBounds(pos[0], pos[1], work.width(), work.height());
-  picture.canvas().draw(0, 0, work);
+  picture.drawPicture(work);
   picture.setParent(parentOrWindow(form, parent));
 }
 
@@ -191,7 +191,7 @@ std::string arrowPictureName(std::string_view sipka) {
 
 void buildStoreyPiece(TForm1& form, int line, Container* parent) {
   Taplikace& doc = *form.document;
-  LineReader r{form, doc.attributeLists[line]};
+  LineReader r{form, doc.attributes(line)};
   form.media->loadPicture(r.get("src"));
   PictureControl& picture = addLinePicture(form, line);
   ElementRecord& record = doc.record(line);

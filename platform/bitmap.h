@@ -53,6 +53,8 @@ class Bitmap {
   // result); any non-const access to the pixels forgets it.
   bool knownOpaque() const { return knownOpaque_; }
   void markOpaque() { knownOpaque_ = true; }
+  // Whether the bitmap has pixels that no copy shares (writing them needs no copy first).
+  bool ownsPixels() const { return pixels_ && pixels_.use_count() == 1; }
   // The bytes the pixels take.
   std::size_t byteSize() const { return pixelCount() * sizeof(std::uint32_t); }
 

@@ -79,8 +79,12 @@ void drawPicture(CanvasState& c, int x, int y, const Bitmap& picture, PictureMod
   const Rect place = c.toTarget(Rect{x, y, x + src.width(), y + src.height()});
   const Rect r = intersection(place, c.area());
   if (r.empty()) return;
-  if (mode != PictureMode::colourKey && coversWhole(c, place) && allOpaque(src)) {
-    c.target = src;  // the same pixels: shared instead of copied
+  // A target without pixels of its own takes the picture's pixels, shared instead of copied. One
+  // with its own pixels keeps them: dropping them would only make the next drawing into the
+  // target copy the shared pixels into new ones.
+  if (mode != PictureMode::colourKey && coversWhole(c, place) && !c.target.ownsPixels() &&
+      allOpaque(src)) {
+    c.target = src;
     return;
   }
   for (int ty = r.top; ty < r.bottom; ++ty) {

@@ -17,6 +17,18 @@ Bitmap& PictureControl::bitmap() {
   return ensureBitmap();
 }
 
+void PictureControl::drawPicture(const Bitmap& picture) {
+  const Size target =
+      hasBitmap_ ? Size{bitmap_.width(), bitmap_.height()} : Size{width(), height()};
+  if (picture.knownOpaque() && Size{picture.width(), picture.height()} == target) {
+    invalidate();
+    bitmap_ = picture;
+    hasBitmap_ = true;
+    return;
+  }
+  canvas().draw(0, 0, picture);
+}
+
 void PictureControl::setBitmapSize(int width, int height) {
   clearPicture();
   bitmap_.setSize(width, height);

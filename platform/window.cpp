@@ -125,7 +125,7 @@ void Window::render(Bitmap& target) {
 
 void Window::render(Bitmap& target, Rect area) {
   if (target.width() != width() || target.height() != height()) {
-    target.setSize(width(), height());
+    target.setSizeForOverwrite(width(), height());  // the background paints every pixel
     area = Rect{0, 0, width(), height()};
   }
   Canvas canvas(target, Point{}, area);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/canvas.h"
 
@@ -194,6 +195,26 @@ TEST(CanvasPictures, OpaqueDrawIgnoresAlpha) {
   Bitmap target(1, 1);
   Canvas(target).drawOpaque(0, 0, picture1);
   EXPECT_EQ(target.argb(0, 0), 0xff123456u);
+}
+
+// An opaque picture over a whole target without pixels of its own lends it its pixels; a target
+// with its own pixels keeps them and gets a copy. Writing the target later leaves the picture
+// alone.
+TEST(CanvasPictures, AWholeOpaquePictureIsSharedOnlyWithATargetWithoutPixelsOfItsOwn) {
+  Bitmap opaque(2, 2);
+  for (int i = 0; i < 4; ++i) opaque.setArgb(i % 2, i / 2, argbOf(red, 255));
+  opaque.markOpaque();
+  Bitmap shared = opaque;  // e.g. a picture whose bitmap is a cached picture's
+  Bitmap own(2, 2);
+  const std::uint32_t* ownPixels = std::as_const(own).data();
+  Canvas(shared).draw(0, 0, opaque);
+  Canvas(own).draw(0, 0, opaque);
+  EXPECT_EQ(std::as_const(shared).data(), std::as_const(opaque).data());
+  EXPECT_EQ(std::as_const(own).data(), ownPixels);
+  EXPECT_EQ(own, opaque);
+  shared.setArgb(0, 0, argbOf(green, 255));
+  own.setArgb(0, 0, argbOf(green, 255));
+  EXPECT_EQ(opaque.colour(0, 0), red);
 }
 
 TEST(CanvasClip, DrawingStaysInsideTheClipAndCountsFromTheOrigin) {

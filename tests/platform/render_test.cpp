@@ -106,6 +106,35 @@ TEST_F(RenderTest, TransparentColourShowsWhatLiesBeneath) {
   EXPECT_EQ(at(7, 7), red);
 }
 
+// drawPicture paints what canvas().draw(0, 0, ...) paints; an opaque picture of the bitmap's
+// size becomes the bitmap without a white one made first, and later drawing leaves it alone.
+TEST_F(RenderTest, DrawPictureShowsWhatACanvasDrawShows) {
+  struct Case {
+    Size control;
+    Bitmap picture;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {{10, 10}, solid(10, 10, red), true},      // just the size: shared
+      {{10, 10}, solid(10, 10, red), false},     // not known to be opaque: drawn
+      {{10, 10}, solid(6, 4, red, 128), false},  // smaller and half transparent: blended on white
+      {{10, 10}, solid(12, 12, red), true},      // larger: clipped
+  };
+  for (const Case& c : cases) {
+    Bitmap picture1 = c.picture;
+    if (c.opaque) picture1.markOpaque();
+    auto byCanvas = window.create<PictureControl>();
+    auto byDraw = window.create<PictureControl>();
+    for (auto* p : {byCanvas.get(), byDraw.get()})
+      p->setBounds(0, 0, c.control.width, c.control.height);
+    byCanvas->canvas().draw(0, 0, picture1);
+    byDraw->drawPicture(picture1);
+    EXPECT_EQ(byDraw->bitmap(), byCanvas->bitmap());
+    byDraw->canvas().fillRect(Rect{0, 0, 1, 1});
+    EXPECT_EQ(picture1.colour(0, 0), c.picture.colour(0, 0));
+  }
+}
+
 TEST_F(RenderTest, PngIsBlendedByItsAlpha) {
   picture(Rect{0, 0, 40, 30}, colours::white);
   auto p = window.create<PictureControl>();
