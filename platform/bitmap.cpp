@@ -42,6 +42,13 @@ void Bitmap::setSizeForOverwrite(int width, int height) {
   resize(width, height);
 }
 
+bool Bitmap::allOpaque() const {
+  if (knownOpaque_) return true;
+  const std::uint32_t* pixels = pixels_.get();
+  return std::all_of(pixels, pixels + pixelCount(),
+                     [](std::uint32_t p) { return p >= 0xff000000u; });
+}
+
 void Bitmap::unshare() {
   auto own = std::make_shared_for_overwrite<std::uint32_t[]>(pixelCount());
   std::copy_n(pixels_.get(), pixelCount(), own.get());

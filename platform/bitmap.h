@@ -53,6 +53,8 @@ class Bitmap {
   // result); any non-const access to the pixels forgets it.
   bool knownOpaque() const { return knownOpaque_; }
   void markOpaque() { knownOpaque_ = true; }
+  // Whether every pixel has alpha 255: known, or found by looking at every pixel.
+  bool allOpaque() const;
   // Whether the bitmap has pixels that no copy shares (writing them needs no copy first).
   bool ownsPixels() const { return pixels_ && pixels_.use_count() == 1; }
   // The bytes the pixels take.

@@ -41,13 +41,6 @@ bool coversWhole(const CanvasState& c, Rect place) {
   return place == whole && c.area() == whole;
 }
 
-bool allOpaque(const Bitmap& picture) {
-  if (picture.knownOpaque()) return true;
-  const std::uint32_t* pixels = picture.data();
-  const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
-  return std::all_of(pixels, pixels + count, [](std::uint32_t p) { return p >= 0xff000000u; });
-}
-
 // One row of a picture onto one row of the target, `n` pixels.
 void drawRow(std::uint32_t* out, const std::uint32_t* in, int n, PictureMode mode, Colour key) {
   switch (mode) {
@@ -83,7 +76,7 @@ void drawPicture(CanvasState& c, int x, int y, const Bitmap& picture, PictureMod
   // with its own pixels keeps them: dropping them would only make the next drawing into the
   // target copy the shared pixels into new ones.
   if (mode != PictureMode::colourKey && coversWhole(c, place) && !c.target.ownsPixels() &&
-      allOpaque(src)) {
+      src.allOpaque()) {
     c.target = src;
     return;
   }

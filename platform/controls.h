@@ -161,8 +161,8 @@ class PictureControl : public GraphicControl {
   void setBitmapSize(int width, int height);
   // Draw into the bitmap with a canvas (creating the bitmap as above).
   Canvas canvas() { return Canvas(bitmap()); }
-  // Draws the picture at the bitmap's corner, as canvas().draw(0, 0, picture) does. A picture
-  // known to be opaque and just the bitmap's size (the control's, for a picture without a bitmap
+  // Draws the picture at the bitmap's corner, as canvas().draw(0, 0, picture) does. An opaque
+  // picture of just the bitmap's size (the control's, for a picture without a bitmap
   // yet) shares its pixels, and no white bitmap is made first.
   void drawPicture(const Bitmap& picture);
   // The colour of a pixel of the bitmap (creating the bitmap as above).

@@ -20,7 +20,7 @@ Bitmap& PictureControl::bitmap() {
 void PictureControl::drawPicture(const Bitmap& picture) {
   const Size target =
       hasBitmap_ ? Size{bitmap_.width(), bitmap_.height()} : Size{width(), height()};
-  if (picture.knownOpaque() && Size{picture.width(), picture.height()} == target) {
+  if (Size{picture.width(), picture.height()} == target && picture.allOpaque()) {
     invalidate();
     bitmap_ = picture;
     hasBitmap_ = true;

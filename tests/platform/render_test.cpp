@@ -116,7 +116,7 @@ TEST_F(RenderTest, DrawPictureShowsWhatACanvasDrawShows) {
   };
   const Case cases[] = {
       {{10, 10}, solid(10, 10, red), true},      // just the size: shared
-      {{10, 10}, solid(10, 10, red), false},     // not known to be opaque: drawn
+      {{10, 10}, solid(10, 10, red), false},     // opaque, found by looking: shared too
       {{10, 10}, solid(6, 4, red, 128), false},  // smaller and half transparent: blended on white
       {{10, 10}, solid(12, 12, red), true},      // larger: clipped
   };
