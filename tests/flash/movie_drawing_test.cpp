@@ -14,12 +14,7 @@ using swf::Shape;
 using test::kWindowColour;
 using test::near;
 
-constexpr Rgba kRed{255, 0, 0};
-constexpr Rgba kBlue{0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0};
-constexpr Colour red = rgb(255, 0, 0);
-constexpr Colour green = rgb(0, 255, 0);
-constexpr Colour blue = rgb(0, 0, 255);
+using namespace test::movie_colours;
 constexpr Colour white = rgb(255, 255, 255);
 
 // A movie of one frame that shows `shape` at depth 1.

@@ -13,28 +13,16 @@ namespace {
 using swf::Actions;
 using swf::ButtonRecord;
 using swf::MovieBuilder;
-using swf::Place;
-using swf::Rgba;
 using test::kWindowColour;
 using test::near;
+using test::placedAt;
 using test::rectangle;
 
-constexpr Rgba kRed{255, 0, 0};
-constexpr Rgba kGreen{0, 255, 0};
-constexpr Rgba kBlue{0, 0, 255};
-constexpr Colour red = rgb(255, 0, 0);
-constexpr Colour green = rgb(0, 255, 0);
-constexpr Colour blue = rgb(0, 0, 255);
+using namespace test::movie_colours;
 
 // The button's centre: stage (50, 25) in the default place.
 constexpr Point kOnButton{110, 60};
 constexpr Point kBesideButton{30, 30};
-
-Place placedAt(double x, double y) {
-  Place p;
-  p.matrix = swf::Matrix::translate(x, y);
-  return p;
-}
 
 // A 20 x 20 button at stage (40, 15): red up (its hit area too), green over, blue down.
 std::uint16_t stateButton(MovieBuilder& movie, const std::vector<swf::ButtonAction>& actions) {

@@ -10,23 +10,12 @@ namespace {
 using swf::Actions;
 using swf::MovieBuilder;
 using swf::Place;
-using swf::Rgba;
 using test::kWindowColour;
 using test::near;
+using test::placedAt;
 using test::rectangle;
 
-constexpr Rgba kRed{255, 0, 0};
-constexpr Rgba kGreen{0, 255, 0};
-constexpr Rgba kBlue{0, 0, 255};
-constexpr Colour red = rgb(255, 0, 0);
-constexpr Colour green = rgb(0, 255, 0);
-constexpr Colour blue = rgb(0, 0, 255);
-
-Place placedAt(double x, double y) {
-  Place p;
-  p.matrix = swf::Matrix::translate(x, y);
-  return p;
-}
+using namespace test::movie_colours;
 
 class MovieTimeline : public test::MovieWindow {};
 

@@ -41,6 +41,12 @@ Colour MovieWindow::at(int x, int y) {
          << hex(actual) << " is not within " << tolerance << " of " << hex(expected);
 }
 
+swf::Place placedAt(double x, double y) {
+  swf::Place p;
+  p.matrix = swf::Matrix::translate(x, y);
+  return p;
+}
+
 swf::Shape rectangle(double x, double y, double w, double h, swf::Rgba colour) {
   swf::Shape s;
   s.use(s.addFill(swf::Fill::solid(colour)));
