@@ -54,15 +54,15 @@ void cutComments(std::vector<std::string>& lines) {
     if (std::size_t at = line.find("//"); at != std::string::npos) line.resize(at);
 }
 
-// The second pass over the lines: parses each line, copies included pages in and records where
+}  // namespace
+
+// The second pass over the lines: takes each line, copies included pages in and records where
 // pages begin and end. Lines still to be read wait on a stack (the next one on top), so that the
 // copies an inclusion puts directly after its line are read next without moving any line.
 //
 // Every copied line remembers the chain of inclusions that produced it. A copied "<vlozstranu"
 // line that names a page already on its own chain inserts nothing: page ranges only grow while
 // the document is read, so such a copy would reproduce the lines that led to it again and again.
-}  // namespace
-
 class Taplikace::PageReader {
  public:
   PageReader(Taplikace& doc, Platform& platform) : doc_(doc), platform_(platform) {}
