@@ -106,6 +106,18 @@ void checkPhotoList(CheckContext& ctx, int line, std::string_view src, std::stri
   }
 }
 
+// A game data file read as the game reads it, into scratch state of the game's kind.
+template <class State>
+void checkGameData(CheckContext& ctx, int line, std::string_view src,
+                   void (*reader)(const std::vector<std::string>&, std::vector<std::string>&,
+                                  State&, std::string_view)) {
+  const auto lines = fileLines(ctx, line, src);
+  if (!lines) return;
+  std::vector<std::string> texts;
+  const auto state = std::make_unique<State>();
+  readGameFile(ctx, line, [&] { reader(*lines, texts, *state, src); });
+}
+
 void checkTreeList(CheckContext& ctx, int line, std::string_view src) {
   const auto lines = fileLines(ctx, line, src);
   if (!lines) return;
@@ -178,19 +190,9 @@ void checkSource(CheckContext& ctx, int line, SourceKind kind, std::string_view 
     case SourceKind::treeList:
       return checkTreeList(ctx, line, src);
     case SourceKind::pairFile:
-      if (const auto lines = fileLines(ctx, line, src)) {
-        std::vector<std::string> texts;
-        const auto table = std::make_unique<WorkTable>();
-        readGameFile(ctx, line, [&] { pairFileReader(*lines, texts, *table, src); });
-      }
-      return;
+      return checkGameData(ctx, line, src, pairFileReader);
     case SourceKind::questionBank:
-      if (const auto lines = fileLines(ctx, line, src)) {
-        std::vector<std::string> texts;
-        const auto games = std::make_unique<GameState>();
-        readGameFile(ctx, line, [&] { questionBankReader(*lines, texts, *games, src); });
-      }
-      return;
+      return checkGameData(ctx, line, src, questionBankReader);
   }
 }
 
