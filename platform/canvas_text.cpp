@@ -35,13 +35,13 @@ std::vector<double> glyphPositions(const FontFace& face, int x, std::string_view
     double drawn = 0;
     for (std::size_t k = i; k < end; ++k) {
       width += advanceOf(k);
-      drawn += face.drawnAdvances[static_cast<unsigned char>(text[k])];
+      drawn += face.drawnAdvance(static_cast<unsigned char>(text[k]));
     }
     const double share = face.spreadsGlyphs ? (width - drawn) / static_cast<double>(end - i) : 0;
     double glyphX = penX + share / 2;
     for (std::size_t k = i; k < end; ++k) {
       positions[k] = face.spreadsGlyphs ? glyphX : penX;
-      glyphX += face.drawnAdvances[static_cast<unsigned char>(text[k])] + share;
+      glyphX += face.drawnAdvance(static_cast<unsigned char>(text[k])) + share;
       penX += advanceOf(k);
     }
     i = end;
@@ -71,7 +71,7 @@ void drawCharacters(CanvasState& c, const Font& font, int x, int y, std::string_
   QList<QPointF> positions;
   int penX = x;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (const quint32 glyph = face.glyphs[static_cast<unsigned char>(text[i])]; glyph != 0) {
+    if (const quint32 glyph = face.glyph(static_cast<unsigned char>(text[i])); glyph != 0) {
       glyphs.push_back(glyph);
       positions.push_back(QPointF(glyphX[i], baseline));
     }
@@ -99,14 +99,14 @@ void Canvas::textOut(int x, int y, std::string_view text) {
   const FontFace& face = fontFace(font);
   fillRect(Rect{x, y, x + face.width(text), y + face.height()});
   drawCharacters(*impl_, font, x, y, text,
-                 [&](std::size_t i) { return face.advances[static_cast<unsigned char>(text[i])]; });
+                 [&](std::size_t i) { return face.advance(static_cast<unsigned char>(text[i])); });
 }
 
 void Canvas::textOutAdvances(int x, int y, std::string_view text,
                              const std::vector<int>& advances) {
   const FontFace& face = fontFace(font);
   drawCharacters(*impl_, font, x, y, text, [&](std::size_t i) {
-    return i < advances.size() ? advances[i] : face.advances[static_cast<unsigned char>(text[i])];
+    return i < advances.size() ? advances[i] : face.advance(static_cast<unsigned char>(text[i]));
   });
 }
 
@@ -125,7 +125,7 @@ std::vector<int> characterExtents(const Font& font, std::string_view text) {
   extents.reserve(text.size());
   int total = 0;
   for (const char ch : text) {
-    total += face.advances[static_cast<unsigned char>(ch)];
+    total += face.advance(static_cast<unsigned char>(ch));
     extents.push_back(total);
   }
   return extents;

@@ -1,6 +1,7 @@
 #include "platform/font_face.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -35,7 +36,7 @@ int uint16At(const QByteArray& table, int offset) {
 
 // The cell the original platform uses: the font's Windows ascent and descent (OS/2 table),
 // or what Qt reports when the font has no such table.
-Proportions cellProportions(QFont font) {
+Proportions readCellProportions(QFont font) {
   constexpr int usWinAscent = 74;
   constexpr int usWinDescent = 76;
   constexpr int referencePixels = 100;
@@ -48,6 +49,27 @@ Proportions cellProportions(QFont font) {
   }
   const QFontMetricsF m(font);
   return {m.ascent() / referencePixels, m.descent() / referencePixels};
+}
+
+// The same for every size of a family's style; looked up once.
+Proportions cellProportions(const QFont& font) {
+  using Key = std::tuple<QString, bool, bool>;
+  static std::map<Key, Proportions> known;
+  const Key key{font.family(), font.bold(), font.italic()};
+  auto it = known.find(key);
+  if (it == known.end()) it = known.emplace(key, readCellProportions(font)).first;
+  return it->second;
+}
+
+// The bytes of a font file, read once (empty when it cannot be read).
+const QByteArray& fontFileBytes(const QString& path) {
+  static std::map<QString, QByteArray> files;
+  auto it = files.find(path);
+  if (it == files.end()) {
+    QFile file(path);
+    it = files.emplace(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).first;
+  }
+  return it->second;
 }
 
 // The raw font that draws `q` as text layout resolves it (emboldened where the family has no
@@ -71,66 +93,79 @@ int rounded(double v) {
   return static_cast<int>(std::lround(v));
 }
 
-std::unique_ptr<FontFace> makeFace(const Font& font) {
-  auto face = std::make_unique<FontFace>();
-  QFont& q = face->qfont;
-  q.setFamily(QString::fromStdString(resolvedFontFamily(font.name)));
-  q.setBold(font.style.bold);
-  q.setItalic(font.style.italic);
+}  // namespace
+
+FontFace::FontFace(const QString& family, int height, bool bold, bool italic) {
+  QFont& q = qfont;
+  q.setFamily(family);
+  q.setBold(bold);
+  q.setItalic(italic);
   q.setKerning(false);
   q.setHintingPreference(QFont::PreferVerticalHinting);
 
-  const int height =
-      std::clamp(font.height == 0 ? defaultHeight : font.height, -largestHeight, largestHeight);
   const Proportions p = cellProportions(q);
   const double cell = std::max(p.ascent + p.descent, 0.01);
   if (height < 0) {
     // The height of the characters: the em size.
     q.setPixelSize(-height);
-    face->ascent = rounded(p.ascent * -height);
-    face->descent = rounded(p.descent * -height);
+    ascent = rounded(p.ascent * -height);
+    descent = rounded(p.descent * -height);
   } else {
     // The height of the cell: the em size that makes ascent plus descent that tall.
     q.setPixelSize(std::max(1, rounded(height / cell)));
-    face->ascent = rounded(height * p.ascent / cell);
-    face->descent = height - face->ascent;
+    ascent = rounded(height * p.ascent / cell);
+    descent = height - ascent;
   }
 
-  const QFontMetricsF m(q);
-  face->underlineOffset = std::max(1, rounded(m.underlinePos()));
-  face->strikeoutOffset = rounded(m.strikeOutPos());
-  face->lineThickness = std::max(1, rounded(m.lineWidth()));
-  face->rawFont = rawFontOf(q);
-  const QString metricsFile = metricsFileFor(q.family(), font.style.bold);
-  const QRawFont metrics = metricsFile.isEmpty()
-                               ? QRawFont()
-                               : QRawFont(metricsFile, q.pixelSize(), q.hintingPreference());
-  face->spreadsGlyphs = metrics.isValid();
-  for (int b = 0x20; b < 256; ++b) {
-    const QChar ch = unicodeOf(static_cast<unsigned char>(b));
-    face->advances[b] =
-        rounded(metrics.isValid() ? advanceIn(metrics, ch) : m.horizontalAdvance(ch));
-    face->drawnAdvances[b] = advanceIn(face->rawFont, ch);
-    const auto glyph = face->rawFont.glyphIndexesForString(QString(ch));
-    face->glyphs[b] = ch == u' ' || glyph.isEmpty() ? 0 : glyph.front();
-  }
-  return face;
+  const QFontMetricsF& m = metrics_.emplace(q);
+  underlineOffset = std::max(1, rounded(m.underlinePos()));
+  strikeoutOffset = rounded(m.strikeOutPos());
+  lineThickness = std::max(1, rounded(m.lineWidth()));
+  rawFont = rawFontOf(q);
+  const QString metricsFile = metricsFileFor(q.family(), bold);
+  if (!metricsFile.isEmpty())
+    advanceFont_ = QRawFont(fontFileBytes(metricsFile), q.pixelSize(), q.hintingPreference());
+  spreadsGlyphs = advanceFont_.isValid();
 }
 
-}  // namespace
+const FontFace::Character& FontFace::measure(unsigned char cp1250) const {
+  Character& c = characters_[cp1250];
+  c.known = true;
+  if (cp1250 < 0x20) return c;  // control characters take no room
+  const QChar ch = unicodeOf(cp1250);
+  c.advance =
+      rounded(spreadsGlyphs ? advanceIn(advanceFont_, ch) : metrics_->horizontalAdvance(ch));
+  c.drawnAdvance = advanceIn(rawFont, ch);
+  const auto glyphs = rawFont.glyphIndexesForString(QString(ch));
+  c.glyph = ch == u' ' || glyphs.isEmpty() ? 0 : glyphs.front();
+  return c;
+}
 
 int FontFace::width(std::string_view cp1250) const {
   int w = 0;
-  for (const char c : cp1250) w += advances[static_cast<unsigned char>(c)];
+  for (const char c : cp1250) w += advance(static_cast<unsigned char>(c));
   return w;
 }
 
 const FontFace& fontFace(const Font& font) {
-  using Key = std::tuple<std::string, int, bool, bool>;
+  // Title font names that resolve to the same family share its faces.
+  static std::map<std::string, QString> families;
+  auto family = families.find(font.name);
+  if (family == families.end())
+    family =
+        families.emplace(font.name, QString::fromStdString(resolvedFontFamily(font.name))).first;
+  const int height =
+      std::clamp(font.height == 0 ? defaultHeight : font.height, -largestHeight, largestHeight);
+  using Key = std::tuple<QString, int, bool, bool>;
   static std::map<Key, std::unique_ptr<FontFace>> cache;
-  const Key key{font.name, font.height, font.style.bold, font.style.italic};
+  const Key key{family->second, height, font.style.bold, font.style.italic};
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, makeFace(font)).first;
+  if (it == cache.end()) {
+    it = cache
+             .emplace(key, std::make_unique<FontFace>(family->second, height, font.style.bold,
+                                                      font.style.italic))
+             .first;
+  }
   return *it->second;
 }
 

@@ -17,7 +17,7 @@ std::size_t lineEnd(const FontFace& face, std::string_view p, int width) {
   int w = 0;
   for (std::size_t k = 0; k < p.size(); ++k) {
     if (p[k] == ' ' && k > 0 && w <= width) lastFit = k;
-    w += face.advances[static_cast<unsigned char>(p[k])];
+    w += face.advance(static_cast<unsigned char>(p[k]));
     if (w > width && lastFit != std::string_view::npos) return lastFit;
   }
   if (w <= width) return p.size();
