@@ -37,7 +37,7 @@ class QtAudioSink : public AudioSink {
 
 }  // namespace
 
-std::unique_ptr<AudioSink> openQtAudioSink() {
+extern "C" AudioSink* veridaneOpenQtAudioSink() {
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return nullptr;
   QAudioFormat format;
@@ -47,7 +47,7 @@ std::unique_ptr<AudioSink> openQtAudioSink() {
   if (!device.isFormatSupported(format)) return nullptr;
   auto sink = std::make_unique<QtAudioSink>(device, format);
   if (!sink->started()) return nullptr;
-  return sink;
+  return sink.release();
 }
 
 }  // namespace vd

@@ -1,0 +1,39 @@
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/qt_audio_sink.h"
+
+namespace vd {
+namespace {
+
+using OpenSink = AudioSink* (*)();
+
+// The module's entry, looked up once from the program's own directory; null when the module is
+// missing or does not load (the sounds then play on silently). The module stays loaded: the
+// sinks it makes run its code until the player ends.
+OpenSink moduleEntry() {
+  static const OpenSink entry = []() -> OpenSink {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return nullptr;
+    const std::string path = (program.parent_path() / qtAudioModuleFile).string();
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      std::cerr << "veridane: no sound device: " << dlerror() << "\n";
+      return nullptr;
+    }
+    return reinterpret_cast<OpenSink>(dlsym(module, qtAudioModuleEntry));
+  }();
+  return entry;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioSink> openQtAudioSink() {
+  const OpenSink open = moduleEntry();
+  return std::unique_ptr<AudioSink>(open ? open() : nullptr);
+}
+
+}  // namespace vd
