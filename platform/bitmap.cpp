@@ -17,6 +17,31 @@ Colour colourOfArgb(std::uint32_t argb) {
   return rgb((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff);
 }
 
+namespace {
+
+// White pixels shared by the bitmaps of up to a full window's size that have been given a size
+// and not yet written: many are drawn over whole or replaced before any pixel is written, and a
+// write copies them first, as for any shared pixels. Grown to the largest such bitmap asked for.
+constexpr std::size_t sharedWhiteLimit = 1024 * 768;
+
+std::shared_ptr<std::uint32_t[]> whitePixels(std::size_t count) {
+  static std::shared_ptr<std::uint32_t[]> white;
+  static std::size_t whiteCount = 0;
+  if (count > sharedWhiteLimit) {
+    auto own = std::make_shared_for_overwrite<std::uint32_t[]>(count);
+    std::fill_n(own.get(), count, 0xffffffffu);
+    return own;
+  }
+  if (count > whiteCount) {
+    white = std::make_shared_for_overwrite<std::uint32_t[]>(count);
+    std::fill_n(white.get(), count, 0xffffffffu);
+    whiteCount = count;
+  }
+  return white;
+}
+
+}  // namespace
+
 bool Bitmap::resize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
@@ -29,17 +54,17 @@ bool Bitmap::resize(int width, int height) {
   width_ = width;
   height_ = height;
   knownOpaque_ = false;
-  pixels_ =
-      pixelCount() > 0 ? std::make_shared_for_overwrite<std::uint32_t[]>(pixelCount()) : nullptr;
-  return pixels_ != nullptr;
+  pixels_ = nullptr;
+  return pixelCount() > 0;
 }
 
 void Bitmap::setSize(int width, int height) {
-  if (resize(width, height)) std::fill_n(pixels_.get(), pixelCount(), 0xffffffffu);
+  if (resize(width, height)) pixels_ = whitePixels(pixelCount());
 }
 
 void Bitmap::setSizeForOverwrite(int width, int height) {
-  resize(width, height);
+  if (resize(width, height))
+    pixels_ = std::make_shared_for_overwrite<std::uint32_t[]>(pixelCount());
 }
 
 bool Bitmap::allOpaque() const {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -197,6 +200,32 @@ TEST(CanvasPictures, OpaqueDrawIgnoresAlpha) {
   EXPECT_EQ(target.argb(0, 0), 0xff123456u);
 }
 
+// Bitmaps given a size start white and share those pixels until written; writing one leaves every
+// other white, whether the shared white had to grow for it or it is larger than a window.
+TEST(BitmapSize, NewBitmapsAreWhiteAndWritingOneLeavesTheOthersWhite) {
+  const std::vector<Size> sizes = {{3, 2}, {1, 1}, {40, 30}, {1024, 768}, {1025, 768}, {2, 3}};
+  const auto allWhite = [](const Bitmap& b) {
+    return std::all_of(b.data(), b.data() + static_cast<std::ptrdiff_t>(b.width()) * b.height(),
+                       [](std::uint32_t p) { return p == 0xffffffffu; });
+  };
+  std::vector<Bitmap> written;
+  for (const Size s : sizes) {
+    written.emplace_back(s.width, s.height);
+    written.back().setArgb(0, 0, argbOf(red, 255));
+    written.back().setArgb(s.width - 1, s.height - 1, argbOf(green, 255));
+  }
+  for (const Size s : sizes) EXPECT_TRUE(allWhite(Bitmap(s.width, s.height))) << s.width;
+  for (Bitmap& b : written) {
+    EXPECT_EQ(b.colour(0, 0), b.width() * b.height() == 1 ? green : red);
+    EXPECT_EQ(b.colour(b.width() - 1, b.height() - 1), green);
+    if (b.width() > 2) {
+      EXPECT_EQ(b.argb(1, 0), 0xffffffffu);
+    }
+    b.setSize(b.width(), b.height());
+    EXPECT_TRUE(allWhite(b));
+  }
+}
+
 // An opaque picture over a whole target without pixels of its own lends it its pixels; a target
 // with its own pixels keeps them and gets a copy. Writing the target later leaves the picture
 // alone.
@@ -206,6 +235,7 @@ TEST(CanvasPictures, AWholeOpaquePictureIsSharedOnlyWithATargetWithoutPixelsOfIt
   opaque.markOpaque();
   Bitmap shared = opaque;  // e.g. a picture whose bitmap is a cached picture's
   Bitmap own(2, 2);
+  own.setArgb(0, 0, argbOf(green, 255));  // written: the pixels are its own
   const std::uint32_t* ownPixels = std::as_const(own).data();
   Canvas(shared).draw(0, 0, opaque);
   Canvas(own).draw(0, 0, opaque);
