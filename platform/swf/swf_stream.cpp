@@ -1,5 +1,7 @@
 #include "platform/swf/swf_stream.h"
 
+#include <algorithm>
+
 namespace vd::flash {
 
 std::uint8_t SwfStream::u8() {
@@ -34,17 +36,20 @@ std::string SwfStream::string() {
 
 std::uint32_t SwfStream::bits(int count) {
   if (count < 0 || count > 32) throw SwfDamage("a bit field is wider than 32 bits");
-  std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i) {
+  std::uint64_t value = 0;
+  while (count > 0) {
     if (bitCount_ == 0) {
       if (pos_ >= bytes_.size()) throw SwfDamage("a field runs past the end of its tag");
       bitBuffer_ = bytes_[pos_++];
       bitCount_ = 8;
     }
-    --bitCount_;
-    value = value << 1 | (bitBuffer_ >> bitCount_ & 1);
+    // As many of the field's bits as the current byte still holds, at once.
+    const int take = std::min(count, bitCount_);
+    bitCount_ -= take;
+    value = value << take | (bitBuffer_ >> bitCount_ & ((1u << take) - 1));
+    count -= take;
   }
-  return value;
+  return static_cast<std::uint32_t>(value);
 }
 
 std::int32_t SwfStream::signedBits(int count) {
