@@ -57,8 +57,8 @@ void cutComments(std::vector<std::string>& lines) {
 }  // namespace
 
 // The second pass over the lines: takes each line, copies included pages in and records where
-// pages begin and end. Lines still to be read wait on a stack (the next one on top), so that the
-// copies an inclusion puts directly after its line are read next without moving any line.
+// pages begin and end. The copies an inclusion puts directly after its line wait on a stack (the
+// next one on top) and are read before the next line as written.
 //
 // Every copied line remembers the chain of inclusions that produced it. A copied "<vlozstranu"
 // line that names a page already on its own chain inserts nothing: page ranges only grow while
@@ -71,12 +71,14 @@ class Taplikace::PageReader {
     std::vector<std::string> written = std::move(doc_.lines);
     doc_.lines.clear();
     reserve(written.size());
-    for (int k = static_cast<int>(written.size()) - 1; k >= 0; --k)
-      pending_.push_back({std::move(written[k]), k + 1, noChain});
-    while (!pending_.empty()) {
-      Pending next = std::move(pending_.back());
-      pending_.pop_back();
-      read(std::move(next));
+    for (std::size_t k = 0; k < written.size(); ++k) {
+      writtenAhead_ = written.size() - k - 1;
+      read({std::move(written[k]), static_cast<int>(k) + 1, noChain});
+      while (!pending_.empty()) {
+        Pending next = std::move(pending_.back());
+        pending_.pop_back();
+        read(std::move(next));
+      }
     }
     doc_.elementRecords.resize(doc_.lines.size());
   }
@@ -111,7 +113,6 @@ class Taplikace::PageReader {
 
   // Room for the lines as written; inclusions may grow the tables further.
   void reserve(std::size_t lines) {
-    pending_.reserve(lines);
     doc_.lines.reserve(lines);
     doc_.sourceLines.reserve(lines);
     doc_.attributeLists_.reserve(lines);
@@ -131,7 +132,7 @@ class Taplikace::PageReader {
     const PageRange range = doc_.pageTable[page];
     const int count = range.last - range.first - 1;
     if (count <= 0) return;
-    if (doc_.lines.size() + pending_.size() + count > Taplikace::maxLines)
+    if (doc_.lines.size() + pending_.size() + writtenAhead_ + count > Taplikace::maxLines)
       throw PlayerError(utf8ToCp1250("Vkládání stran překročilo největší délku dokumentu (") +
                         std::to_string(Taplikace::maxLines) + utf8ToCp1250(" řádků)."));
     inclusions_.push_back({page, chain});
@@ -158,6 +159,7 @@ class Taplikace::PageReader {
   Taplikace& doc_;
   Platform& platform_;
   std::vector<Pending> pending_;
+  std::size_t writtenAhead_ = 0;  // lines as written still to be read after the pending ones
   std::vector<Inclusion> inclusions_;
   int pages_ = 0;
 };

@@ -44,6 +44,18 @@ constexpr std::array<unsigned char, 256> makeLowerTable() {
 
 constexpr auto lowerTable = makeLowerTable();
 
+// Whether `c` is its own small form and no other byte has it as its small form (as '<'): text is
+// searched for such a byte directly.
+constexpr std::array<bool, 256> makeCaselessTable() {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = lowerTable[c] == c;
+  for (int c = 0; c < 256; ++c)
+    if (lowerTable[c] != c) table[lowerTable[c]] = false;
+  return table;
+}
+
+constexpr auto caselessTable = makeCaselessTable();
+
 int digitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -83,6 +95,15 @@ bool contains(std::string_view text, std::string_view part) {
 
 bool containsIgnoringCase(std::string_view text, std::string_view lowerCasedPart) {
   if (lowerCasedPart.empty()) return true;
+  const char first = lowerCasedPart.front();
+  if (caselessTable[static_cast<unsigned char>(first)]) {
+    for (std::size_t i = text.find(first);
+         i != std::string_view::npos && i + lowerCasedPart.size() <= text.size();
+         i = text.find(first, i + 1)) {
+      if (equalsIgnoreCase(text.substr(i, lowerCasedPart.size()), lowerCasedPart)) return true;
+    }
+    return false;
+  }
   for (std::size_t i = 0; i + lowerCasedPart.size() <= text.size(); ++i) {
     if (lowerChar(text[i]) != lowerCasedPart.front()) continue;
     if (equalsIgnoreCase(text.substr(i, lowerCasedPart.size()), lowerCasedPart)) return true;

@@ -180,6 +180,24 @@ TEST_F(DocumentLoading, FailsWhenInclusionsGrowTheDocumentBeyondItsLimit) {
   EXPECT_THROW(load(lines), PlayerError);
 }
 
+// The limit counts the lines still to come after an inclusion too: a document that the
+// inclusion would take exactly to the limit loads, one line more fails.
+TEST_F(DocumentLoading, AnInclusionCountsTheLinesAfterItTowardTheLimit) {
+  constexpr int inner = 100000;
+  for (const int over : {0, 1}) {
+    Lines lines = {R"(<page pagename="A">)"};
+    lines.insert(lines.end(), inner, "a");
+    lines.insert(lines.end(), {"</page>", R"(<vlozstranu pagename="A">)"});
+    const int after = Taplikace::maxLines - 2 * inner - 3 + over;
+    lines.insert(lines.end(), static_cast<std::size_t>(after), "b");
+    if (over) {
+      EXPECT_THROW(load(lines), PlayerError);
+    } else {
+      EXPECT_EQ(load(lines).lineCount(), Taplikace::maxLines);
+    }
+  }
+}
+
 TEST_F(DocumentLoading, RestoresALineScrambledDocumentBeforeCuttingComments) {
   const std::string plain = utf8ToCp1250(
       "<page pagename=\"Žluťoučký\">\r\n"

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/text_encoding.h"
 
@@ -33,6 +35,25 @@ TEST(LowerCase, ComparesWithoutRegardToCase) {
   EXPECT_TRUE(equalsIgnoreCase(utf8ToCp1250("ŽLUŤOUČKÝ Kůň"), utf8ToCp1250("žluťoučký KŮŇ")));
   EXPECT_FALSE(equalsIgnoreCase("abc", "abcd"));
   EXPECT_FALSE(equalsIgnoreCase("abc", "abd"));
+}
+
+TEST(LowerCase, FindsAPartWithoutRegardToCase) {
+  struct Case {
+    std::string text;
+    std::string part;  // in small letters
+    bool found;
+  };
+  const std::vector<Case> cases = {
+      {"<PAGE pagename=a>", "<page", true},
+      {"x<pa <pAgE", "<page", true},  // the second '<' starts it
+      {"<pag", "<page", false},       // runs past the end
+      {"</page>", "<page", false},
+      {utf8ToCp1250("ZELENÁ ŠKOLA"), utf8ToCp1250("škola"), true},
+      {"", "<p", false},
+      {"abc", "", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(containsIgnoringCase(c.text, c.part), c.found) << c.text << " / " << c.part;
 }
 
 struct LinesCase {
