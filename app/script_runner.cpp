@@ -197,8 +197,12 @@ void ScriptRunner::drag(Line& l) {
   if (steps < 1) throw ScriptError("steps must be 1 or more");
   deliver([&] { form_.window.mouseMove(from); });
   deliver([&] { form_.window.mouseDown(from, MouseButton::left); });
+  // Each step lies between the ends: worked out in 64 bits, it fits back into an int.
+  const auto between = [&](int a, int b, int i) {
+    return static_cast<int>(a + (static_cast<long long>(b) - a) * i / steps);
+  };
   for (int i = 1; i <= steps; ++i) {
-    const Point p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+    const Point p{between(from.x, to.x, i), between(from.y, to.y, i)};
     deliver([&] { form_.window.mouseMove(p); });
   }
   deliver([&] { form_.window.mouseUp(to, MouseButton::left); });

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/coordinate_limit.h"
 #include "platform/window.h"
 
 namespace vd {
@@ -9,14 +10,6 @@ Control::~Control() = default;
 
 namespace {
 
-// Positions and sizes are kept within this bound, so that no sum of them (a right edge, a place
-// in the window through nested panels) overflows.
-constexpr int coordinateLimit = 1 << 28;
-
-int position(int v) {
-  return std::clamp(v, -coordinateLimit, coordinateLimit);
-}
-
 int extent(int v) {
   return std::clamp(v, 0, coordinateLimit);
 }
@@ -24,8 +17,8 @@ int extent(int v) {
 }  // namespace
 
 void Control::setBounds(int left, int top, int width, int height) {
-  left = position(left);
-  top = position(top);
+  left = boundedCoordinate(left);
+  top = boundedCoordinate(top);
   const Rect r{left, top, left + extent(width), top + extent(height)};
   if (r == bounds_) return;
   invalidate();  // what the control uncovers

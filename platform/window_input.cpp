@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "platform/coordinate_limit.h"
 #include "platform/window.h"
 
 // Mouse input of the window: hit testing, capture, click synthesis, enter and leave.
@@ -57,7 +58,7 @@ void Window::updateHover() {
 }
 
 void Window::mouseDown(Point p, MouseButton button) {
-  pointer_ = p;
+  pointer_ = p = boundedPoint(p);
   setHeld(held_, button, true);
   if (!enabled()) return;
   updateHover();
@@ -73,7 +74,7 @@ void Window::mouseDown(Point p, MouseButton button) {
 }
 
 void Window::mouseMove(Point p) {
-  pointer_ = p;
+  pointer_ = p = boundedPoint(p);
   if (!enabled()) return;
   updateHover();
   const std::shared_ptr<Control> target = captured_ ? captured_ : hold(controlAt(p));
@@ -86,7 +87,7 @@ void Window::mouseMove(Point p) {
 }
 
 void Window::mouseUp(Point p, MouseButton button) {
-  pointer_ = p;
+  pointer_ = p = boundedPoint(p);
   setHeld(held_, button, false);
   const bool released = !anyHeld(held_);
   if (!enabled()) {

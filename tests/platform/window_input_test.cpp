@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,6 +73,19 @@ TEST_F(InputTest, LeftPressAndReleaseGiveDownClickUp) {
   control("a", Rect{10, 10, 50, 50});
   click(Point{15, 17});
   EXPECT_EQ(events(), "a down L 5,7; a click; a up L 5,7");
+}
+
+// A pointer far outside the window (as a script may place it) reaches a control at a place
+// bounded like the controls' own coordinates, never overflowing on the way.
+TEST_F(InputTest, APointerFarOutsideTheWindowIsBounded) {
+  control("a", Rect{100, 100, 110, 110});
+  window.mouseDown(Point{105, 105}, MouseButton::left);
+  window.mouseMove(Point{INT_MIN, INT_MAX});
+  window.mouseUp(Point{INT_MAX, INT_MIN}, MouseButton::left);
+  const std::string low = std::to_string(-(1 << 28) - 100);
+  const std::string high = std::to_string((1 << 28) - 100);
+  EXPECT_EQ(events(),
+            "a down L 5,5; a move L " + low + "," + high + "; a up L " + high + "," + low);
 }
 
 TEST_F(InputTest, OtherButtonsGiveNoClick) {
