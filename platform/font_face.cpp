@@ -157,7 +157,9 @@ const FontFace& fontFace(const Font& font) {
   const int height =
       std::clamp(font.height == 0 ? defaultHeight : font.height, -largestHeight, largestHeight);
   using Key = std::tuple<QString, int, bool, bool>;
-  static std::map<Key, std::unique_ptr<FontFace>> cache;
+  // Never destroyed: a face's Qt fonts must not be released at exit after the toolkit's own
+  // state, which static destruction may already have taken down.
+  static auto& cache = *new std::map<Key, std::unique_ptr<FontFace>>;
   const Key key{family->second, height, font.style.bold, font.style.italic};
   auto it = cache.find(key);
   if (it == cache.end()) {
