@@ -59,14 +59,24 @@ struct Player {
   vd::PictureCache& cache() { return form.media->pictures; }
 };
 
-// The floor of the pictures in the cache: each decoded straight with the libraries.
-double decodeFloorMs(const vd::PictureCache& cache, int repeats) {
-  const auto pictures = cache.pictures();
-  return medianCpuMs(
-      repeats, [] {},
-      [&] {
-        for (const auto& p : pictures) bench::decodeFloor(*p->restored);
-      });
+// A switch to `page` with none of its pictures decoded before, and its floor: the pictures it
+// decoded, each decoded straight with the libraries. The two take turns.
+struct UnseenSwitch {
+  double ms = 0;
+  double floorMs = 0;
+};
+
+UnseenSwitch unseenSwitch(Player& player, int page, int repeats) {
+  std::vector<double> shows, floors;
+  for (int i = 0; i < repeats; ++i) {
+    player.cache().clear();
+    shows.push_back(bench::cpuMsOf([&] { player.show(page); }));
+    const auto pictures = player.cache().pictures();
+    floors.push_back(bench::cpuMsOf([&] {
+      for (const auto& p : pictures) bench::decodeFloor(*p->restored);
+    }));
+  }
+  return {bench::median(shows), bench::median(floors)};
 }
 
 std::size_t decodedBytes(const vd::PictureCache& cache) {
@@ -86,9 +96,7 @@ SwitchFigures pageSwitches(Player& player, int repeats) {
   int meeting = 0, pages = 0;
   std::string worstPage, worstSeenPage, outside;
   for (int page = 1; page <= player.pageCount(); ++page) {
-    const double ms = medianCpuMs(
-        repeats, [&] { player.cache().clear(); }, [&] { player.show(page); });
-    const double floor = decodeFloorMs(player.cache(), repeats);
+    const auto [ms, floor] = unseenSwitch(player, page, repeats);
     f.largestPageMb = std::max(f.largestPageMb, decodedBytes(player.cache()) / mb);
     player_ += ms;
     floor_ += floor;
@@ -236,25 +244,35 @@ Figure gifFrame(Player& player) {
                 "no animated GIF found"};
 }
 
-double medianProcessMs(const std::vector<std::string>& command, int repeats, double* peakMb) {
-  std::vector<double> ms;
+// The median CPU time of each command. The commands take turns, so that a change in the machine's
+// load during the run meets all of them alike; `peakMb` (when given) gets each one's largest
+// resident set.
+std::vector<double> medianProcessMs(const std::vector<std::vector<std::string>>& commands,
+                                    int repeats, std::vector<double>* peakMb) {
+  std::vector<std::vector<double>> ms(commands.size());
+  if (peakMb) peakMb->assign(commands.size(), 0);
   for (int i = 0; i < repeats; ++i) {
-    const bench::ProcessCost cost = bench::runProcess(command);
-    ms.push_back(cost.cpuMs);
-    if (peakMb) *peakMb = std::max(*peakMb, cost.peakMb);
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+      const bench::ProcessCost cost = bench::runProcess(commands[c]);
+      ms[c].push_back(cost.cpuMs);
+      if (peakMb) (*peakMb)[c] = std::max((*peakMb)[c], cost.peakMb);
+    }
   }
-  return bench::median(ms);
+  std::vector<double> medians;
+  for (const std::vector<double>& m : ms) medians.push_back(bench::median(m));
+  return medians;
 }
 
 // What reading and splitting the stress title's document costs beyond the title's own, each in a
 // child process.
 double documentFloorAddedMs(const fs::path& title, const fs::path& stress, int repeats) {
   const std::string self = fs::canonical("/proc/self/exe").string();
-  const auto floorOf = [&](const fs::path& dir) {
-    return medianProcessMs({self, "--document-floor", (dir / "media" / "defin1.htm").string()},
-                           repeats, nullptr);
+  const auto floorOf = [&](const fs::path& dir) -> std::vector<std::string> {
+    return {self, "--document-floor", (dir / "media" / "defin1.htm").string()};
   };
-  return floorOf(stress) - floorOf(title);
+  const std::vector<double> ms =
+      medianProcessMs({floorOf(stress), floorOf(title)}, repeats, nullptr);
+  return ms[0] - ms[1];
 }
 
 // The restored bytes of page 1's pictures written to files, for the start-up floor.
@@ -296,7 +314,8 @@ int main(int argc, char** argv) {
   const SwitchFigures switches = pageSwitches(player, repeats);
   figures.insert(figures.end(), {switches.unseen, switches.seen, switches.reachable});
 
-  // Start-up to the first painted page, and the floor for it.
+  // Start-up to the first painted page, its floor, and start-up on the stress title (the same
+  // title with a long document), the three taking turns.
   const fs::path script = work / "first-page.txt";
   std::ofstream(script) << "pixel 0 0\n";
   const std::vector<std::string> start = {playerBinary, "--title",  title.string(),
@@ -304,9 +323,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> floorCommand = {fs::canonical("/proc/self/exe").string(),
                                            "--toolkit-floor"};
   for (const std::string& f : pageOnePictures(player, work / "page1")) floorCommand.push_back(f);
-  double toolkitPeakMb = 0, playerPeakMb = 0;
-  const double startMs = medianProcessMs(start, repeats, nullptr);
-  const double floorMs = medianProcessMs(floorCommand, repeats, &toolkitPeakMb);
+  const fs::path stress = work / "stress-title";
+  bench::writeStressTitle(title, stress, stressLines);
+  std::vector<std::string> stressStart = start;
+  stressStart[2] = stress.string();
+  std::vector<double> peakMb;
+  const std::vector<double> startUps =
+      medianProcessMs({start, floorCommand, stressStart}, repeats, &peakMb);
+  const double startMs = startUps[0], floorMs = startUps[1], stressMs = startUps[2];
+  const double toolkitPeakMb = peakMb[1];
   figures.push_back(Figure{"start-up to the first painted page", startMs, floorMs, "ms", repeats,
                            "<= 1.3 x floor", startMs <= 1.3 * floorMs,
                            "floor: bare toolkit start-up + decode of page 1's pictures"});
@@ -314,12 +339,6 @@ int main(int argc, char** argv) {
   figures.push_back(dragFrame(player, repeats));
   figures.push_back(gifFrame(player));
 
-  // The stress title: the same title with a long document.
-  const fs::path stress = work / "stress-title";
-  bench::writeStressTitle(title, stress, stressLines);
-  std::vector<std::string> stressStart = start;
-  stressStart[2] = stress.string();
-  const double stressMs = medianProcessMs(stressStart, repeats, nullptr);
   const double added = stressMs - startMs;
   const double floorAdded = documentFloorAddedMs(title, stress, repeats);
   figures.push_back(Figure{"a 20,000-line document (added start-up)", added, floorAdded, "ms",
@@ -337,7 +356,8 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> visitCommand = start;
   visitCommand.back() = visit.string();
-  medianProcessMs(visitCommand, std::max(1, repeats / 3), &playerPeakMb);
+  medianProcessMs({visitCommand}, std::max(1, repeats / 3), &peakMb);
+  const double playerPeakMb = peakMb[0];
   const double bound = player.cache().byteBound() / mb;
   const double budget = toolkitPeakMb + 1.5 * switches.largestPageMb + bound;
   figures.push_back(Figure{"peak memory (every page visited)", playerPeakMb, budget, "MB",

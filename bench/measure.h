@@ -20,15 +20,20 @@ inline double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The CPU time of one run of `step`.
+inline double cpuMsOf(const std::function<void()>& step) {
+  const double start = cpuMs();
+  step();
+  return cpuMs() - start;
+}
+
 // The median CPU time of `repeats` runs of `step`, each after `before` (not timed).
 inline double medianCpuMs(int repeats, const std::function<void()>& before,
                           const std::function<void()>& step) {
   std::vector<double> ms;
   for (int i = 0; i < repeats; ++i) {
     before();
-    const double start = cpuMs();
-    step();
-    ms.push_back(cpuMs() - start);
+    ms.push_back(cpuMsOf(step));
   }
   return median(ms);
 }

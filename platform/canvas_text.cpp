@@ -77,18 +77,19 @@ void drawCharacters(CanvasState& c, const Font& font, int x, int y, std::string_
     }
     penX += advanceOf(i);
   }
+  const FontFace::Drawing& drawing = face.drawing();
   QGlyphRun run;
-  run.setRawFont(face.rawFont);
+  run.setRawFont(drawing.rawFont);
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
   painter.drawGlyphRun(QPointF(0, 0), run);
-  const int half = face.lineThickness / 2;
+  const int half = drawing.lineThickness / 2;
   if (font.style.underline) {
-    painter.fillRect(x, baseline + face.underlineOffset - half, penX - x, face.lineThickness,
+    painter.fillRect(x, baseline + drawing.underlineOffset - half, penX - x, drawing.lineThickness,
                      colour);
   }
   if (font.style.strikeout) {
-    painter.fillRect(x, baseline - face.strikeoutOffset - half, penX - x, face.lineThickness,
+    painter.fillRect(x, baseline - drawing.strikeoutOffset - half, penX - x, drawing.lineThickness,
                      colour);
   }
 }

@@ -34,19 +34,19 @@ int uint16At(const QByteArray& table, int offset) {
          static_cast<unsigned char>(table[offset + 1]);
 }
 
-// The cell the original platform uses: the font's Windows ascent and descent (OS/2 table),
-// or what Qt reports when the font has no such table.
+// The cell the original platform uses: the font's Windows ascent and descent (OS/2 table, the
+// same at any size), or what Qt reports at a large size when the font has no such table.
 Proportions readCellProportions(QFont font) {
   constexpr int usWinAscent = 74;
   constexpr int usWinDescent = 76;
   constexpr int referencePixels = 100;
-  font.setPixelSize(referencePixels);
   const QRawFont raw = QRawFont::fromFont(font);
   const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
   if (os2.size() >= usWinDescent + 2 && raw.unitsPerEm() > 0) {
     return {uint16At(os2, usWinAscent) / raw.unitsPerEm(),
             uint16At(os2, usWinDescent) / raw.unitsPerEm()};
   }
+  font.setPixelSize(referencePixels);
   const QFontMetricsF m(font);
   return {m.ascent() / referencePixels, m.descent() / referencePixels};
 }
@@ -103,42 +103,60 @@ FontFace::FontFace(const QString& family, int height, bool bold, bool italic) {
   q.setKerning(false);
   q.setHintingPreference(QFont::PreferVerticalHinting);
 
+  // A negative height is the em size itself: the proportions then come from the font at that
+  // size, which measuring loads anyway.
+  if (height < 0) q.setPixelSize(-height);
   const Proportions p = cellProportions(q);
-  const double cell = std::max(p.ascent + p.descent, 0.01);
   if (height < 0) {
-    // The height of the characters: the em size.
-    q.setPixelSize(-height);
     ascent = rounded(p.ascent * -height);
     descent = rounded(p.descent * -height);
   } else {
     // The height of the cell: the em size that makes ascent plus descent that tall.
+    const double cell = std::max(p.ascent + p.descent, 0.01);
     q.setPixelSize(std::max(1, rounded(height / cell)));
     ascent = rounded(height * p.ascent / cell);
     descent = height - ascent;
   }
-
-  const QFontMetricsF& m = metrics_.emplace(q);
-  underlineOffset = std::max(1, rounded(m.underlinePos()));
-  strikeoutOffset = rounded(m.strikeOutPos());
-  lineThickness = std::max(1, rounded(m.lineWidth()));
-  rawFont = rawFontOf(q);
+  metrics_.emplace(q);
   const QString metricsFile = metricsFileFor(q.family(), bold);
   if (!metricsFile.isEmpty())
     advanceFont_ = QRawFont(fontFileBytes(metricsFile), q.pixelSize(), q.hintingPreference());
   spreadsGlyphs = advanceFont_.isValid();
 }
 
-const FontFace::Character& FontFace::measure(unsigned char cp1250) const {
-  Character& c = characters_[cp1250];
-  c.known = true;
-  if (cp1250 < 0x20) return c;  // control characters take no room
+const FontFace::Drawing& FontFace::drawing() const {
+  if (!drawing_) {
+    Drawing& d = drawing_.emplace();
+    d.rawFont = rawFontOf(qfont);
+    d.underlineOffset = std::max(1, rounded(metrics_->underlinePos()));
+    d.strikeoutOffset = rounded(metrics_->strikeOutPos());
+    d.lineThickness = std::max(1, rounded(metrics_->lineWidth()));
+  }
+  return *drawing_;
+}
+
+int FontFace::measureAdvance(unsigned char cp1250) const {
+  Measured& m = measured_[cp1250];
+  m.known = true;
+  if (cp1250 >= 0x20) {  // control characters take no room
+    const QChar ch = unicodeOf(cp1250);
+    m.advance =
+        rounded(spreadsGlyphs ? advanceIn(advanceFont_, ch) : metrics_->horizontalAdvance(ch));
+  }
+  return m.advance;
+}
+
+const FontFace::Drawn& FontFace::drawn(unsigned char cp1250) const {
+  Drawn& d = drawn_[cp1250];
+  if (d.known) return d;
+  d.known = true;
+  if (cp1250 < 0x20) return d;
   const QChar ch = unicodeOf(cp1250);
-  c.advance =
-      rounded(spreadsGlyphs ? advanceIn(advanceFont_, ch) : metrics_->horizontalAdvance(ch));
-  c.drawnAdvance = advanceIn(rawFont, ch);
-  const auto glyphs = rawFont.glyphIndexesForString(QString(ch));
-  c.glyph = ch == u' ' || glyphs.isEmpty() ? 0 : glyphs.front();
-  return c;
+  const QRawFont& raw = drawing().rawFont;
+  d.advance = advanceIn(raw, ch);
+  const auto glyphs = raw.glyphIndexesForString(QString(ch));
+  d.glyph = ch == u' ' || glyphs.isEmpty() ? 0 : glyphs.front();
+  return d;
 }
 
 int FontFace::width(std::string_view cp1250) const {
