@@ -126,11 +126,9 @@ FontFace::FontFace(const QString& family, int height, bool bold, bool italic) {
 
 const FontFace::Drawing& FontFace::drawing() const {
   if (!drawing_) {
-    Drawing& d = drawing_.emplace();
-    d.rawFont = rawFontOf(qfont);
-    d.underlineOffset = std::max(1, rounded(metrics_->underlinePos()));
-    d.strikeoutOffset = rounded(metrics_->strikeOutPos());
-    d.lineThickness = std::max(1, rounded(metrics_->lineWidth()));
+    drawing_ =
+        Drawing{rawFontOf(qfont), std::max(1, rounded(metrics_->underlinePos())),
+                rounded(metrics_->strikeOutPos()), std::max(1, rounded(metrics_->lineWidth()))};
   }
   return *drawing_;
 }
