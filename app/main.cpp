@@ -15,15 +15,10 @@
 #include "platform/font.h"
 #include "platform/gui.h"
 #include "platform/platform.h"
+#include "platform/program_dir.h"
 #include "platform/text_encoding.h"
 
 namespace {
-
-std::filesystem::path executableDir() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
-}
 
 std::unique_ptr<vd::Platform> makePlatform(const vd::Options& options) {
   if (!options.headless) return vd::makeLivePlatform(options.screen);
@@ -71,7 +66,7 @@ int main(int argc, char** argv) {
   vd::registerTitleFonts();
 
   const std::filesystem::path programDir =
-      options.titleDir ? std::filesystem::absolute(*options.titleDir) : executableDir();
+      options.titleDir ? std::filesystem::absolute(*options.titleDir) : vd::executableDir();
   if (options.check)
     return vd::runTitleCheck(programDir, options.scrambling, options.json, std::cout);
   const auto platform = makePlatform(options);

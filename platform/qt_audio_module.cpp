@@ -1,8 +1,8 @@
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <iostream>
 
+#include "platform/program_dir.h"
 #include "platform/qt_audio_sink.h"
 
 namespace vd {
@@ -15,10 +15,7 @@ using OpenSink = AudioSink* (*)();
 // sinks it makes run its code until the player ends.
 OpenSink moduleEntry() {
   static const OpenSink entry = []() -> OpenSink {
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return nullptr;
-    const std::string path = (program.parent_path() / qtAudioModuleFile).string();
+    const std::string path = (executableDir() / qtAudioModuleFile).string();
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       std::cerr << "veridane: no sound device: " << dlerror() << "\n";
