@@ -24,17 +24,18 @@ namespace {
 // write copies them first, as for any shared pixels. Grown to the largest such bitmap asked for.
 constexpr std::size_t sharedWhiteLimit = 1024 * 768;
 
+std::shared_ptr<std::uint32_t[]> newWhitePixels(std::size_t count) {
+  auto pixels = std::make_shared_for_overwrite<std::uint32_t[]>(count);
+  std::fill_n(pixels.get(), count, 0xffffffffu);
+  return pixels;
+}
+
 std::shared_ptr<std::uint32_t[]> whitePixels(std::size_t count) {
   static std::shared_ptr<std::uint32_t[]> white;
   static std::size_t whiteCount = 0;
-  if (count > sharedWhiteLimit) {
-    auto own = std::make_shared_for_overwrite<std::uint32_t[]>(count);
-    std::fill_n(own.get(), count, 0xffffffffu);
-    return own;
-  }
+  if (count > sharedWhiteLimit) return newWhitePixels(count);
   if (count > whiteCount) {
-    white = std::make_shared_for_overwrite<std::uint32_t[]>(count);
-    std::fill_n(white.get(), count, 0xffffffffu);
+    white = newWhitePixels(count);
     whiteCount = count;
   }
   return white;
