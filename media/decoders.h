@@ -12,6 +12,9 @@ namespace vd {
 // Pictures larger than this are refused (as undecodable) before memory is taken for them.
 constexpr int maxPictureSide = Bitmap::maxSide;
 constexpr long long maxPicturePixels = Bitmap::maxPixels;
+// Every frame of an animation is a whole logical screen; a GIF whose frames would together hold
+// more pixels than this is refused too, however few bytes each frame takes in the file.
+constexpr long long maxAnimationPixels = 4 * maxPicturePixels;
 
 // Picture decoders. Each raises a PlayerError (a Czech text that says what is wrong, without the
 // file's name) when the bytes are no picture of its kind.

@@ -148,6 +148,8 @@ GifFile openGif(MemoryInput& input) {
       static_cast<long long>(gif->SWidth) * gif->SHeight > maxPicturePixels)
     throw badGif();
   if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) throw badGif();
+  if (static_cast<long long>(gif->ImageCount) * gif->SWidth * gif->SHeight > maxAnimationPixels)
+    throw badGif();
   return gif;
 }
 

@@ -177,5 +177,19 @@ TEST(DecodeGif, RefusesBrokenData) {
     EXPECT_THROW(decodeGif(bad[i]), PlayerError) << "case " << i;
 }
 
+TEST(DecodeGif, RefusesFramesThatTogetherExceedTheAnimationLimit) {
+  // One pixel per frame in the file, a whole screen per frame in memory.
+  struct Case {
+    int side;
+    int frames;
+  };
+  for (const Case c : {Case{8192, 5}, Case{4096, 17}, Case{1024, 342}}) {
+    testing::GifSpec spec{.width = c.side, .height = c.side, .palette = {red, green}};
+    for (int i = 0; i < c.frames; ++i)
+      spec.frames.push_back({.left = i, .width = 1, .height = 1, .indexes = {1}});
+    EXPECT_THROW(decodeGif(testing::encodeGif(spec)), PlayerError) << c.side << " " << c.frames;
+  }
+}
+
 }  // namespace
 }  // namespace vd

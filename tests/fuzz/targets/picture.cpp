@@ -20,6 +20,8 @@ void checkGif(const Tbuffik& media) {
   expect(media.gifImage != nullptr, "a GIF gives its animation");
   const GifAnimation& gif = *media.gifImage;
   expect(!gif.frames.empty(), "a GIF has at least one frame");
+  expect(static_cast<long long>(gif.frames.size()) * gif.width * gif.height <= maxAnimationPixels,
+         "the frames together stay within the animation limit");
   expect(gif.width == media.workBitmap.width() && gif.height == media.workBitmap.height(),
          "the working bitmap has the GIF's size");
   for (const GifAnimation::Frame& frame : gif.frames) {
