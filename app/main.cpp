@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   vd::registerTitleFonts();
 
   const std::filesystem::path programDir =
-      options.titleDir ? std::filesystem::absolute(*options.titleDir) : vd::executableDir();
+      options.titleDir ? std::filesystem::absolute(*options.titleDir)
+                       : vd::executableDir().value_or(std::filesystem::current_path());
   if (options.check)
     return vd::runTitleCheck(programDir, options.scrambling, options.json, std::cout);
   const auto platform = makePlatform(options);

@@ -2,10 +2,11 @@
 
 namespace vd {
 
-std::filesystem::path executableDir() {
+std::optional<std::filesystem::path> executableDir() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
+  if (ec) return std::nullopt;
+  return exe.parent_path();
 }
 
 }  // namespace vd

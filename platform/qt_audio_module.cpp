@@ -15,7 +15,9 @@ using OpenSink = AudioSink* (*)();
 // sinks it makes run its code until the player ends.
 OpenSink moduleEntry() {
   static const OpenSink entry = []() -> OpenSink {
-    const std::string path = (executableDir() / qtAudioModuleFile).string();
+    const auto dir = executableDir();
+    if (!dir) return nullptr;
+    const std::string path = (*dir / qtAudioModuleFile).string();
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       std::cerr << "veridane: no sound device: " << dlerror() << "\n";
