@@ -73,6 +73,8 @@ const Flag flags[] = {
     {"--check", false, [](Options& o, const std::string&) { return o.check = true, true; }},
     {"--json", false, [](Options& o, const std::string&) { return o.json = true, true; }},
     {"--picture-cache", true, readPictureCache},
+    {"--help", false, [](Options& o, const std::string&) { return o.help = true, true; }},
+    {"--version", false, [](Options& o, const std::string&) { return o.version = true, true; }},
 };
 
 const Flag* findFlag(const std::string& name) {
@@ -89,45 +91,59 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
     const Flag* flag = findFlag(arg);
-    if (!flag) return {std::nullopt, "unknown argument: " + arg};
+    if (!flag) return {std::nullopt, "neznámý argument: " + arg};
     std::string value;
     if (flag->takesValue) {
-      if (i + 1 >= arguments.size()) return {std::nullopt, arg + " needs a value"};
+      if (i + 1 >= arguments.size()) return {std::nullopt, arg + " potřebuje hodnotu"};
       value = arguments[++i];
     }
     if (!flag->read(options, value))
-      return {std::nullopt, "invalid value for " + arg + ": " + value};
+      return {std::nullopt, "neplatná hodnota " + arg + ": " + value};
   }
-  if (options.script && !options.headless) return {std::nullopt, "--script needs --headless"};
+  if (options.help || options.version) return {options, ""};
+  if (options.script && !options.headless) return {std::nullopt, "--script vyžaduje --headless"};
   if (options.headless && options.screen.fullScreen) {
-    return {std::nullopt, "--fullscreen shows the window; it does not go with --headless"};
+    return {std::nullopt, "--fullscreen ukazuje okno, nejde dohromady s --headless"};
   }
-  if (options.json && !options.check) return {std::nullopt, "--json needs --check"};
+  if (options.json && !options.check) return {std::nullopt, "--json vyžaduje --check"};
   return {options, ""};
 }
 
 std::string usageText() {
-  return "usage: veridane [--title DIR] [--scale fit|1|2|3] [--fullscreen] [--mute]\n"
-         "                [--render-pages OUTDIR] [--scrambling B,S,L] [--picture-cache MB]\n"
-         "       veridane --title DIR --headless [--seed N] [--clock HH:MM:SS] --script FILE\n"
-         "       veridane --check [--title DIR] [--json]\n"
-         "  --title DIR           play the title in DIR (default: the program's directory)\n"
-         "  --scale fit|1|2|3     how large the window shows the page: as large as fits the\n"
-         "                        screen (default), or 1, 2 or 3 screen pixels per page pixel\n"
-         "  --fullscreen          start on the whole screen (F11 switches, Escape leaves)\n"
-         "  --mute                play no sound (movies play on in silence)\n"
-         "  --render-pages OUTDIR render every page headless into OUTDIR/NNN-PAGENAME.png\n"
-         "  --headless            nothing on screen; time moves only when a script waits\n"
-         "  --seed N              fix the random generator (default 1 when headless)\n"
-         "  --clock HH:MM:SS      the time of day at start (default 10:00:00)\n"
-         "  --script FILE         run an automation script after page 1 is shown (- for stdin)\n"
-         "  --check               check the title for authors: every fault with its file and line\n"
-         "  --json                the check's report as JSON\n"
-         "  --scrambling B,S,L    the title's scrambling constants: moved block of pictures, byte\n"
-         "                        shift of other files, line shift of the document (default: "
-         "ours,\n"
-         "                        or those found from the title's files)\n"
-         "  --picture-cache MB    memory kept for decoded pictures (default 128)\n";
+  return "Použití: veridane [--title SLOŽKA] [--scale fit|1|2|3] [--fullscreen] [--mute]\n"
+         "                  [--render-pages SLOŽKA] [--scrambling B,P,Ř] [--picture-cache MB]\n"
+         "         veridane --title SLOŽKA --headless [--seed N] [--clock HH:MM:SS]\n"
+         "                  --script SOUBOR\n"
+         "         veridane --check [--title SLOŽKA] [--json]\n"
+         "         veridane --help | --version\n"
+         "\n"
+         "Přehrává výukový titul: stránky s obrázky, texty, filmy, cvičeními a hrami.\n"
+         "Bez --title hraje titul ze složky programu; když tam žádný není, nabídne okno\n"
+         "s výběrem titulu (naposledy otevřené tituly, ukázkový titul, výběr složky).\n"
+         "\n"
+         "  --title SLOŽKA         přehraje titul ze SLOŽKY (v ní leží media/defin1.htm)\n"
+         "  --scale fit|1|2|3      velikost stránky na obrazovce: co největší, aby se vešla\n"
+         "                         (výchozí), nebo 1, 2 či 3 body obrazovky na bod stránky\n"
+         "  --fullscreen           spustí se přes celou obrazovku (F11 přepíná, Esc ukončí)\n"
+         "  --mute                 bez zvuku (filmy hrají dál potichu)\n"
+         "  --render-pages SLOŽKA  bez okna vykreslí každou stránku do SLOŽKA/NNN-JMÉNO.png\n"
+         "  --headless             nic na obrazovce; čas běží, jen když skript čeká\n"
+         "  --seed N               pevný začátek náhodných čísel (bez okna výchozí 1)\n"
+         "  --clock HH:MM:SS       denní čas při startu (výchozí 10:00:00)\n"
+         "  --script SOUBOR        po zobrazení 1. stránky provede skript (- čte ze vstupu)\n"
+         "  --check                zkontroluje titul pro autory: každá chyba se souborem\n"
+         "                         a řádkem\n"
+         "  --json                 výsledek kontroly jako JSON\n"
+         "  --scrambling B,P,Ř     konstanty zakódování titulu: přesunutý blok obrázků,\n"
+         "                         posun bajtů ostatních souborů, posun řádků dokumentu\n"
+         "                         (výchozí: naše, nebo zjištěné ze souborů titulu)\n"
+         "  --picture-cache MB     paměť pro dekódované obrázky (výchozí 128)\n"
+         "  --help                 vypíše tuto nápovědu\n"
+         "  --version              vypíše verzi programu\n";
+}
+
+std::string versionText() {
+  return std::string("veridane ") + VERIDANE_VERSION + "\n";
 }
 
 }  // namespace vd

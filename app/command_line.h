@@ -28,6 +28,8 @@ struct Options {
   bool json = false;   // --json: the check's report as JSON
   // --picture-cache MB: how much memory decoded pictures may keep (default 128)
   std::optional<std::size_t> pictureCacheMb;
+  bool help = false;     // --help: print the usage and end
+  bool version = false;  // --version: print the version and end
 };
 
 struct ParsedCommandLine {
@@ -37,7 +39,10 @@ struct ParsedCommandLine {
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// The usage text printed for arguments that are not understood.
+// The usage text (Czech, UTF-8), printed for --help and for arguments that are not understood.
 std::string usageText();
+
+// What --version prints: the program's name and the version its package carries.
+std::string versionText();
 
 }  // namespace vd

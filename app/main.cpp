@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/player_entry_points.h"
 #include "app/script_runner.h"
 #include "app/title_check_report.h"
+#include "app/title_choice.h"
 #include "media/tbuffik.h"
 #include "page/form.h"
 #include "platform/font.h"
@@ -46,6 +48,16 @@ int runHeadless(vd::TForm1& form, vd::HeadlessPlatform& platform, const vd::Opti
   return 0;
 }
 
+// The folder of the title to play: the one given, else the program's own folder when it holds a
+// title or the run is headless (scripts and checks never ask), else the one the user chooses;
+// none when the user ends the chooser.
+std::optional<std::filesystem::path> titleFolder(const vd::Options& options) {
+  if (options.titleDir) return std::filesystem::absolute(*options.titleDir);
+  const auto programDir = vd::executableDir().value_or(std::filesystem::current_path());
+  if (options.headless || vd::holdsTitle(programDir)) return programDir;
+  return vd::chooseTitle(programDir);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +67,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   vd::Options options = *parsed.options;
+  if (options.help || options.version) {
+    std::cout << (options.help ? vd::usageText() : vd::versionText());
+    return 0;
+  }
   if (options.check) options.headless = true;
   if (options.renderPages) options.headless = true;
   if (!options.headless && !vd::GuiSession::displayAvailable()) {
@@ -65,14 +81,13 @@ int main(int argc, char** argv) {
   vd::GuiSession gui(options.headless);
   vd::registerTitleFonts();
 
-  const std::filesystem::path programDir =
-      options.titleDir ? std::filesystem::absolute(*options.titleDir)
-                       : vd::executableDir().value_or(std::filesystem::current_path());
+  const auto programDir = titleFolder(options);
+  if (!programDir) return 0;  // the user closed the title chooser
   if (options.check)
-    return vd::runTitleCheck(programDir, options.scrambling, options.json, std::cout);
+    return vd::runTitleCheck(*programDir, options.scrambling, options.json, std::cout);
   const auto platform = makePlatform(options);
   platform->muted = options.mute;
-  vd::TForm1 form(*platform, programDir, vd::playerEntryPoints());
+  vd::TForm1 form(*platform, *programDir, vd::playerEntryPoints());
   form.scramblingByHand = options.scrambling;
   try {
     form.formCreate();

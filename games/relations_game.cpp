@@ -16,6 +16,7 @@
 #include "platform/cp1250_text.h"
 #include "platform/player_error.h"
 #include "platform/text_encoding.h"
+#include "platform/user_folders.h"
 
 namespace vd {
 namespace {
@@ -207,7 +208,8 @@ void searchArrangement(TForm1& form) {
   const int score = form.games.relationScore;
   if (score < best) return;
   best = score;
-  appendLineSafely(form.programDir / "maxbodu.txt", "bodu:" + std::to_string(score) + ":  " + text);
+  appendLineSafely(titleOwnFile(form.programDir, "maxbodu.txt"),
+                   "bodu:" + std::to_string(score) + ":  " + text);
 }
 
 void Timer5Timer(TForm1& form) {

@@ -16,7 +16,8 @@ void evaluateRelations(TForm1& form);
 // Places one of the stored arrangements (`vztahy` of reseni) drawn at random and evaluates it.
 void showRelationsSolution(TForm1& form);
 // Evaluates one random arrangement without moving the pictures; an arrangement that reaches the
-// best score so far is appended to "maxbodu.txt" of the title's folder.
+// best score so far is appended to "maxbodu.txt" of the title's folder, or of the user's data
+// folder for the title when the title's folder cannot be written.
 void searchArrangement(TForm1& form);
 // Tick of Timer5 while the search runs: one arrangement per tick.
 void Timer5Timer(TForm1& form);

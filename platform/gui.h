@@ -24,6 +24,10 @@ class GuiSession {
   static bool displayAvailable();
   // The command line the toolkit was started with.
   static std::vector<std::string> toolkitArguments();
+  // Makes the toolkit's own dialogs (buttons, the file dialogs) speak Czech, as the player does,
+  // from the toolkit's translations; false when they are not installed. A live session does it
+  // at its start.
+  static bool loadCzechDialogs();
 
  private:
   struct Impl;

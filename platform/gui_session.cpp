@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/gui.h"
 
@@ -31,6 +35,23 @@ GuiSession::GuiSession(bool headless) : impl_(std::make_unique<Impl>()) {
     qputenv("XDG_RUNTIME_DIR", dir);
   }
   impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+  if (headless) return;
+  loadCzechDialogs();
+  // The desktop shows the installed icon in the task bar and matches the windows to the entry.
+  QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cz.veridane.Veridane")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("cz.veridane.Veridane"));
+}
+
+bool GuiSession::loadCzechDialogs() {
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
 }
 
 std::vector<std::string> GuiSession::toolkitArguments() {

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTime>
 #include <QTimer>
@@ -104,28 +106,45 @@ QWidget* LivePlatform::dialogParent() const {
 }
 
 void LivePlatform::messageBox(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), fromCp1250(text),
-                  QMessageBox::Ok, dialogParent());
-  box.exec();
+  makeMessageBox(text, dialogParent())->exec();
 }
 
 std::optional<std::string> LivePlatform::askSaveFileName(const SaveDialogRequest& request) {
-  QFileDialog dialog(dialogParent());
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  const auto dialog = makeSaveDialog(request, dialogParent());
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().first().toStdString();
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(std::string_view text, QWidget* parent) {
+  return std::make_unique<QMessageBox>(QMessageBox::NoIcon,
+                                       QGuiApplication::applicationDisplayName(), fromCp1250(text),
+                                       QMessageBox::Ok, parent);
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialogRequest& request, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent);
+  // The toolkit's own dialog, not the desktop's: it speaks Czech whatever the desktop speaks.
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog->setDirectory(documentsFolder());
   const QStringList filters = nameFilters(request.filter);
   if (!filters.isEmpty()) {
-    dialog.setNameFilters(filters);
+    dialog->setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
-      dialog.selectNameFilter(filters[request.filterIndex - 1]);
+      dialog->selectNameFilter(filters[request.filterIndex - 1]);
     }
   }
   QString suffix = fromCp1250(request.defaultExtension);
   if (suffix.startsWith(u'.')) suffix.remove(0, 1);
-  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+  if (!suffix.isEmpty()) dialog->setDefaultSuffix(suffix);
+  return dialog;
+}
+
+QString documentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 void LivePlatform::openWithShell(const std::string& target) {

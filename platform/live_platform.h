@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/platform.h"
@@ -46,5 +49,13 @@ class LivePlatform : public Platform {
   std::optional<DesktopFit> desktopFit_;
   bool idleStepQueued_ = false;
 };
+
+// The dialogs of a live run, made ready to be shown: the player's message box (text in code page
+// 1250) and the save dialog, which opens in the user's documents folder.
+std::unique_ptr<QMessageBox> makeMessageBox(std::string_view text, QWidget* parent);
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialogRequest& request, QWidget* parent);
+// The user's documents folder (the desktop's own name for it), or the home folder when it is not
+// there.
+QString documentsFolder();
 
 }  // namespace vd

@@ -65,5 +65,27 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   }
 }
 
+TEST(CommandLine, HelpAndVersionAreReadBeforeAnyOtherRule) {
+  // --script without --headless is refused, but asking for help or the version always works.
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"--script", "x", "--help"}, {"--version", "--json"}}) {
+    const auto parsed = parseCommandLine(args);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->help || parsed.options->version);
+  }
+  EXPECT_FALSE(parseCommandLine({}).options->help);
+  EXPECT_FALSE(parseCommandLine({"--help", "yes"}).options) << "it takes no value";
+}
+
+TEST(CommandLine, UsageIsCzechAndVersionNamesTheProgram) {
+  const std::string usage = usageText();
+  EXPECT_EQ(usage.rfind("Použití: veridane", 0), 0u) << usage;
+  for (const char* option : {"--title", "--check", "--help", "--version", "--picture-cache"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  EXPECT_EQ(parseCommandLine({"--titel"}).error, "neznámý argument: --titel");
+  EXPECT_TRUE(versionText().starts_with("veridane ")) << versionText();
+  EXPECT_TRUE(versionText().ends_with("\n"));
+}
+
 }  // namespace
 }  // namespace vd
