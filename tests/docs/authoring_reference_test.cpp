@@ -35,7 +35,7 @@ TEST(AuthoringReference, AgreesWithTheTagVocabularyAndTheCommandTable) {
   const std::string document = reference();
   ASSERT_FALSE(document.empty()) << "docs/authoring.md not found";
   const std::string expected = regenerateReference(document);
-  EXPECT_EQ(document, expected)
+  EXPECT_TRUE(document == expected)
       << "The reference's generated sections differ from the player's tables; run\n"
          "  build/debug/veridane-docs --write docs/authoring.md\n"
          "and describe what is new. First difference, "

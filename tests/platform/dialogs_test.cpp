@@ -2,6 +2,7 @@
 // user's documents folder.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
