@@ -18,7 +18,7 @@
 #include "page/work_table.h"
 #include "platform/cp1250_text.h"
 #include "platform/player_error.h"
-#include "platform/swf_header.h"
+#include "movie/swf_header.h"
 #include "platform/text_encoding.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/flash_player.h"
+#include "movie/flash_player.h"
 
 namespace vd {
 

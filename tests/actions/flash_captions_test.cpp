@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/flash_player.h"
+#include "movie/flash_player.h"
 #include "tests/actions/action_player.h"
 #include "tools/swf/swf_writer.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/flash_player.h"
+#include "movie/flash_player.h"
 #include "tests/actions/action_player.h"
 #include "tools/swf/swf_writer.h"
 

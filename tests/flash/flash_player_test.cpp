@@ -1,4 +1,4 @@
-#include "platform/flash_player.h"
+#include "movie/flash_player.h"
 
 #include <gtest/gtest.h>
 

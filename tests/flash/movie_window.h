@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/flash_player.h"
+#include "movie/flash_player.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "tests/flash/movie_dir.h"

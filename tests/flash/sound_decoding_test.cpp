@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/swf/adpcm_decoder.h"
-#include "platform/swf/mp3_decoder.h"
-#include "platform/swf/pcm_decoder.h"
+#include "movie/adpcm_decoder.h"
+#include "movie/mp3_decoder.h"
+#include "movie/pcm_decoder.h"
 #include "tests/flash/sound_samples.h"
 #include "tools/swf/mp3_frames.h"
 #include "tools/swf/sound_writer.h"

@@ -1,4 +1,4 @@
-#include "platform/swf_header.h"
+#include "movie/swf_header.h"
 
 #include <gtest/gtest.h>
 

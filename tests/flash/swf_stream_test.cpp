@@ -1,4 +1,4 @@
-#include "platform/swf/swf_stream.h"
+#include "movie/swf_stream.h"
 
 #include <gtest/gtest.h>
 

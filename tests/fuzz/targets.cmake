@@ -9,7 +9,7 @@ set(veridane_fuzz_targets
     "picture_jpeg|targets/picture_jpeg.cpp,targets/picture.cpp|media"
     "picture_gif|targets/picture_gif.cpp,targets/picture.cpp|media"
     "picture_png|targets/picture_png.cpp,targets/picture.cpp|media"
-    "movie|targets/movie.cpp|platform"
+    "movie|targets/movie.cpp|movie"
     "pair_file|targets/game_files.cpp|games"
     "question_bank|targets/game_files.cpp|games"
     "tree_list|targets/game_files.cpp|games"

@@ -4,7 +4,7 @@
 
 #include "page/element_builder.h"
 #include "page/jst_label.h"
-#include "platform/flash_player.h"
+#include "movie/flash_player.h"
 #include "tests/text/text_page.h"
 
 namespace vd {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/swf_header.h"
+#include "movie/swf_header.h"
 #include "tools/swf/bitmap_writer.h"
 #include "tools/swf/shape_writer.h"
 #include "tools/swf/text_writer.h"

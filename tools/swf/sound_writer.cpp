@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/swf/adpcm_tables.h"
+#include "movie/adpcm_tables.h"
 
 namespace vd::swf {
 namespace {

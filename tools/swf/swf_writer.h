@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/swf_header.h"
+#include "movie/swf_header.h"
 #include "tools/swf/movie_builder.h"
 
 namespace vd::swf {

@@ -1,14 +1,13 @@
 // The movie reader and the display list: any file gives no movie or a movie that plays. Playing
 // it frame by frame, going to frames, working its buttons with the pointer and drawing it keep
 // the playhead within the movie's frames and the movie's limits.
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 
-#include "platform/swf/movie_limits.h"
-#include "platform/swf/movie_reader.h"
-#include "platform/swf/stage.h"
-#include "platform/swf/stage_renderer.h"
+#include "movie/movie_limits.h"
+#include "movie/movie_reader.h"
+#include "movie/stage.h"
+#include "movie/stage_renderer.h"
+#include "platform/drawing_painter.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace {
@@ -29,15 +28,13 @@ void checkPlayhead(const flash::Stage& stage) {
          "the playhead stays within the movie's frames");
 }
 
-void draw(flash::StageRenderer& renderer, const flash::Stage& stage, QImage& image) {
-  const QRectF box = stage.movie().stage;
+void draw(flash::StageRenderer& renderer, const flash::Stage& stage, vd::draw::Image& image) {
+  const vd::draw::RectF box = stage.movie().stage;
   if (!(box.width() > 0 && box.height() > 0)) return;
   const double scale = std::min(imageSide / box.width(), imageSide / box.height());
-  QPainter painter(&image);
-  renderer.draw(
-      painter, stage,
-      QTransform::fromTranslate(-box.left(), -box.top()) * QTransform::fromScale(scale, scale),
-      image.rect());
+  vd::draw::paintScene(image,
+                       renderer.render(stage, vd::draw::Matrix::translation(-box.left, -box.top) *
+                                                  vd::draw::Matrix::scaling(scale, scale)));
 }
 
 }  // namespace
@@ -48,15 +45,17 @@ VERIDANE_FUZZ_TARGET(movie) {
   checkMovie(*movie);
   flash::Stage stage(movie, true);
   flash::StageRenderer renderer;
-  QImage image(imageSide, imageSide, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  const QRectF box = movie->stage;
-  const QPointF points[] = {box.center(), box.topLeft(), box.bottomRight(), {-1e9, 1e9}};
+  vd::draw::Image image(imageSide, imageSide);
+  const vd::draw::RectF box = movie->stage;
+  const vd::draw::PointF points[] = {{(box.left + box.right) / 2, (box.top + box.bottom) / 2},
+                                     {box.left, box.top},
+                                     {box.right, box.bottom},
+                                     {-1e9, 1e9}};
   const int ticks = std::min(stage.frameCount() * 2 + 4, 40);
   for (int t = 0; t < ticks; ++t) {
     stage.tick();
     checkPlayhead(stage);
-    const QPointF at = points[t % 4];
+    const vd::draw::PointF at = points[t % 4];
     stage.pointerMoved(at);
     if (t % 3 == 0) stage.pointerPressed(at);
     if (t % 3 == 1) stage.pointerReleased(at);
