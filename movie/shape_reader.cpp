@@ -131,8 +131,8 @@ LineStyle readLineStyle(SwfStream& in, int version, const Movie& movie) {
   style.stroke.cap = capOf(in.bits(2));
   const std::uint32_t join = in.bits(2);
   const bool hasFill = in.flag();
-  in.bits(4);  // no horizontal or vertical scaling, pixel hinting: lines always scale
-  in.bits(5);
+  in.bits(3);  // no horizontal or vertical scaling, pixel hinting: lines always scale
+  in.bits(5);  // reserved
   style.keepOpen = in.flag();
   in.bits(2);  // the end cap: both ends take the start cap
   constexpr draw::Join joins[] = {draw::Join::round, draw::Join::bevel, draw::Join::miter,

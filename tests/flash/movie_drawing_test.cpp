@@ -57,6 +57,48 @@ TEST_F(MovieDrawing, ShowAllPlacesAStageRectangleOnKnownWindowPixels) {
   }
 }
 
+// An object turned or skewed by its placement lands where its matrix takes it; a mirrored or
+// transposed matrix would put it elsewhere. Inside a sprite, the inner placement applies first.
+TEST_F(MovieDrawing, TurnedAndSkewedObjectsLandWhereTheirMatrixTakesThem) {
+  struct Case {
+    const char* what;
+    Size bar;  // a red bar from the origin
+    swf::Matrix matrix;
+    bool inSprite;  // the bar placed 10 pixels right inside a sprite that the matrix places
+    Point inside;   // a stage point the bar covers
+    Point outside;  // where a mirrored or transposed matrix, or the wrong order, would put it
+  };
+  const swf::Matrix turn = swf::Matrix::rotate(90).then(swf::Matrix::translate(50, 10));
+  const Case cases[] = {
+      // (x, y) -> (50 - y, 10 + x): x 0..20, y 0..4 become x 46..50, y 10..30.
+      {"turned", {20, 4}, turn, false, {48, 20}, {52, 5}},
+      // (x, y) -> (10 + x + y, 5 + y): at y 20 the bar x 0..4, y 0..20 lies at x 25..29.
+      {"skewed", {4, 20}, swf::Matrix{1, 0, 1, 1, 10, 5}, false, {27, 20}, {12, 20}},
+      // The bar first moves to x 10..30, then turns to x 46..50, y 20..40.
+      {"turned sprite", {20, 4}, turn, true, {48, 35}, {48, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MovieBuilder movie(100, 50, 12);
+    const auto shape = movie.shape(test::rectangle(0, 0, c.bar.width, c.bar.height, kRed));
+    swf::Place place;
+    place.matrix = c.matrix;
+    if (c.inSprite) {
+      swf::Timeline inner;
+      inner.place(shape, 1, test::placedAt(10, 0));
+      inner.showFrame();
+      movie.main().place(movie.sprite(inner), 1, place);
+    } else {
+      movie.main().place(shape, 1, place);
+    }
+    movie.main().showFrame();
+    auto player = show(movie);
+    EXPECT_TRUE(near(atStage(c.inside.x, c.inside.y), red));
+    EXPECT_TRUE(near(atStage(c.outside.x, c.outside.y), kWindowColour));
+    window.destroy(*player);
+  }
+}
+
 TEST_F(MovieDrawing, SolidFillsWithAlphaBlendOverThePage) {
   Shape shape;
   shape.use(shape.addFill(Fill::solid(Rgba{0, 0, 255, 128})));

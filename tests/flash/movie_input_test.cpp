@@ -61,6 +61,25 @@ TEST_F(MovieInput, ButtonFollowsThePointerAndPlaysTheMovieOnRelease) {
   EXPECT_EQ(window.effectiveCursor(), Cursor::standard);
 }
 
+// The pointer works a turned button where the button is drawn.
+TEST_F(MovieInput, TurnedButtonIsHitWhereItIsDrawn) {
+  MovieBuilder movie(100, 50, 10);
+  const auto bar = movie.shape(rectangle(0, 0, 30, 6, kRed));
+  const auto button = movie.button2({{bar, 1, swf::up | swf::over | swf::hit}}, {});
+  swf::Place turned;
+  turned.matrix = swf::Matrix::rotate(90).then(swf::Matrix::translate(50, 10));
+  movie.main().place(button, 1, turned);  // x 44..50, y 10..40
+  movie.main().showFrame();
+  show(movie);
+  ASSERT_TRUE(near(atStage(47, 35), red));
+  window.mouseMove({10 + 2 * 47, 10 + 2 * 35});
+  EXPECT_EQ(window.effectiveCursor(), Cursor::hand);
+  window.mouseMove({10 + 2 * 53, 10 + 2 * 5});  // where a mirrored button would lie
+  EXPECT_EQ(window.effectiveCursor(), Cursor::standard);
+  window.mouseMove({10 + 2 * 70, 10 + 2 * 13});  // where an unturned one would lie
+  EXPECT_EQ(window.effectiveCursor(), Cursor::standard);
+}
+
 TEST_F(MovieInput, ReleaseOutsideTheButtonRunsOnlyItsOwnActions) {
   MovieBuilder movie(100, 50, 10);
   movie.main().place(stateButton(movie, {{swf::onRelease, Actions().play()},

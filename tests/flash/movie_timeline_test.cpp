@@ -10,6 +10,7 @@ namespace {
 using swf::Actions;
 using swf::MovieBuilder;
 using swf::Place;
+using swf::Shape;
 using test::kWindowColour;
 using test::near;
 using test::placedAt;
@@ -73,6 +74,39 @@ TEST_F(MovieTimeline, DeeperObjectsLieAboveAndColourTransformsApply) {
   EXPECT_TRUE(near(atStage(50, 15), green)) << "transformed";
   EXPECT_TRUE(near(atStage(95, 15), kWindowColour));
   EXPECT_TRUE(near(atStage(5, 40), rgb(127, 0, 128), 3)) << "half transparent blue over red";
+}
+
+// A colour transform counts in 256ths: half of 255 is 127, in shapes, in bitmaps, and in a
+// transform inside another.
+TEST_F(MovieTimeline, ColourTransformsGiveExactChannels) {
+  MovieBuilder movie(100, 50, 10);
+  const auto white = movie.shape(rectangle(0, 0, 20, 20, swf::Rgba{255, 255, 255, 255}));
+  swf::Picture picture(1, 1, 0xffffffffu);
+  Shape bitmapShape;
+  bitmapShape.use(bitmapShape.addFill(swf::Fill::bitmapFill(movie.losslessBitmap(picture, false),
+                                                            swf::Matrix::scale(20, 20), false)));
+  bitmapShape.rect(0, 0, 20, 20);
+  const auto bitmap = movie.shape(bitmapShape);
+  const swf::ColourTransform halfAndTint{{128, 192, 256, 256}, {0, 0, -55, 0}};
+  Place shaded = placedAt(0, 0);
+  shaded.colour = halfAndTint;
+  movie.main().place(white, 1, shaded);
+  Place shadedBitmap = placedAt(30, 0);
+  shadedBitmap.colour = halfAndTint;
+  movie.main().place(bitmap, 2, shadedBitmap);
+  swf::Timeline inner;  // 255/256 of red inside a half: 255 * (255 * 128 / 256) / 256 = 126
+  Place almostWhole;
+  almostWhole.colour = swf::ColourTransform{{255, 256, 256, 256}, {0, 0, 0, 0}};
+  inner.place(white, 1, almostWhole);
+  inner.showFrame();
+  Place half = placedAt(60, 0);
+  half.colour = swf::ColourTransform{{128, 256, 256, 256}, {0, 0, 0, 0}};
+  movie.main().place(movie.sprite(inner), 3, half);
+  movie.main().showFrame();
+  show(movie);
+  EXPECT_EQ(atStage(10, 10), rgb(127, 191, 200));
+  EXPECT_EQ(atStage(40, 10), rgb(127, 191, 200)) << "a bitmap";
+  EXPECT_EQ(atStage(70, 10), rgb(126, 255, 255)) << "nested";
 }
 
 TEST_F(MovieTimeline, ClipDepthMasksTheDepthsUpToIt) {

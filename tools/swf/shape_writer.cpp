@@ -76,8 +76,8 @@ void writeLine(BitWriter& out, const Line& l, int version) {
   out.bits(static_cast<std::uint32_t>(l.cap), 2);
   out.bits(static_cast<std::uint32_t>(l.join), 2);
   out.flag(l.fill.has_value());
-  out.bits(0, 4);  // scaling and hinting flags
-  out.bits(0, 5);
+  out.bits(0, 3);  // scaling and hinting flags
+  out.bits(0, 5);  // reserved
   out.flag(l.noClose);
   out.bits(static_cast<std::uint32_t>(l.cap), 2);
   if (l.join == 2) out.u16(static_cast<unsigned>(std::lround(l.miterLimit * 256)));
